@@ -1,0 +1,53 @@
+#pragma once
+
+#include "freq_unit.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvex {
+
+// Strict reading: the whole text must be one decimal number ('.' as the
+// separator, optional sign, optional exponent; blanks around it are allowed).
+// The empty text, blanks only, "inf", "nan", hex and trailing garbage are not
+// numbers, and neither is a value beyond the target type's finite range.
+std::optional<double> readStrict(std::string_view text);
+std::optional<float> readStrictSingle(std::string_view text);
+
+// Lenient reading: the longest leading part of the text that forms a finite
+// number, after leading blanks; 0 when there is none.
+double readLenient(std::string_view text);
+
+// Rounds to a 16-bit signed integer, halves to the even neighbour; no value
+// when the number lies outside the 16-bit range.
+std::optional<std::int16_t> roundToInt16(double value);
+
+// Strict reading followed by roundToInt16: the steps and harmonic lists.
+std::optional<std::int16_t> readInt16(std::string_view text);
+
+// Double to single precision as IEEE rounding does it, saturating to an
+// infinity beyond the single range instead of invoking undefined behaviour.
+float toSingle(double value);
+
+// A single-precision value in its shortest form with at most 7 significant
+// digits: 13.7, 1.333333, 2.4E+07, 1E-05.
+std::string singleToText(float value);
+
+// A double as plain decimal text with up to 15 significant digits, for values
+// written back into fields: 36.5, 37, -1.
+std::string doubleToPlainText(double value);
+
+// The "##0.00" pattern: at least one digit before the point, exactly two after
+// it, rounded half away from zero on the decimal digits shown, no grouping:
+// 4000.00, 0.50, -2.50. An empty text stays empty; a text that is not a
+// number is returned unchanged.
+std::string formatFixed2Text(std::string_view numberText);
+std::string formatFixed2(float value);  // rounds singleToText(value)
+std::string formatFixed2(double value); // rounds doubleToPlainText(value)
+
+// "12.5 GHz": the number text, one blank, the unit text.
+std::string freqWithUnit(float value, FreqUnit unit);
+
+} // namespace orvex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "analysis_setup.h"
+#include "spur_matrix.h"
+
+#include <cstdint>
+#include <variant>
+
+namespace orvex {
+
+// What the last successful solve stored; all 0 before the first one.
+struct SolvedState {
+    float loFreq = 0;
+    std::int16_t numSteps = 0;
+    float rfStepSize = 0;
+    float dispStart = 0;
+    float dispStop = 0;
+};
+
+// The inputs a solve reads, in the order the window's focus visits them, so
+// that the first fault reported is the first one the user meets.
+enum class SetupField { LOFreq, LOHarmonics, RFStart, RFStop, Steps, RFHarmonics, DispStart, DispStop };
+
+// Not a number, or beyond the model's limits (steps above MaxSteps, a
+// harmonic above MaxGridHarmonic).
+struct SetupFault {
+    SetupField field;
+};
+
+// A setup whose texts have all been read: applying it cannot fail.
+struct SolvePlan {
+    std::int16_t numSteps = 0;
+    float rfStepSize = 0;
+    double rfStart = 0;
+    float loFreq = 0;
+    float dispStart = 0;
+    float dispStop = 0;
+    int nMax = 0;
+    int mMax = 0;
+};
+
+// Reads every text the solve needs; changes nothing.
+std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup);
+
+// Stores the plan's values and computes RF points 0 to numSteps, N 0 to nMax,
+// M 0 to mMax. No other entry of the matrix is touched.
+void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state);
+
+// Recomputes the products of RF point k from the stored RF frequency, for N 0
+// to nMax and M 0 to mMax (clipped to the matrix). k must be 0 to MaxSteps.
+void computePoint(SpurMatrix& matrix, int k, float loFreq, int nMax, int mMax);
+
+} // namespace orvex

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+for preset in release asan; do
+  echo "=== $preset"
+  scripts/build.sh "$preset"
+  ctest --preset "$preset" -j"$(nproc)"
+done

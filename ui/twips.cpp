@@ -1,0 +1,26 @@
+#include "twips.h"
+
+#include <cmath>
+
+namespace orvex {
+
+namespace {
+int px(int twips) { return static_cast<int>(std::lround(twipsToPx(twips))); }
+} // namespace
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    // Round both edges rather than the size, so neighbours stay flush.
+    const int x = px(left);
+    const int y = px(top);
+    return QRect(x, y, px(left + width) - x, px(top + height) - y);
+}
+
+QRectF twipsRectF(double left, double top, double width, double height)
+{
+    return QRectF(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
+}
+
+QPointF twipsPoint(double x, double y) { return QPointF(twipsToPx(x), twipsToPx(y)); }
+
+} // namespace orvex
