@@ -1,0 +1,53 @@
+#include "messages.h"
+
+namespace orvex {
+
+namespace {
+Message box(std::string title, std::string text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok)
+{
+    return Message{std::move(title), std::move(text), icon, buttons};
+}
+} // namespace
+
+Message numericCheckMessage()
+{
+    return box("Numeric Check", "Please Use Numeric Values Only", MessageIcon::Critical);
+}
+
+Message positiveValuesMessage()
+{
+    return box("Numeric Check", "Positive Values Please", MessageIcon::Critical);
+}
+
+Message rfWithin5dBMessage()
+{
+    return box("Warning Only", "RF Power within 5dB of LO Power", MessageIcon::Information);
+}
+
+Message loBelowZeroMessage()
+{
+    return box("Warning Only", "LO Power < 0 dBm", MessageIcon::Information);
+}
+
+Message helpInfoMessage()
+{
+    return box("Help Info",
+               "Press 'F1' anytime for the help file OR, click on DESCRIPTIVE TEXT for immediate help on ANY control",
+               MessageIcon::Information);
+}
+
+Message cannotPrintMessage()
+{
+    // Shown under the program's own name, as a box with no title of its own is.
+    return box("Orvex", "The form can't be printed.", MessageIcon::None);
+}
+
+Message quickHelpMessage(const std::string& explanation, const std::string& tutorial)
+{
+    std::string text = explanation;
+    if (!tutorial.empty())
+        text += "\r\n\r\n\r\n" + tutorial;
+    return box("QwkHelp", std::move(text), MessageIcon::None, MessageButtons::OkHelp);
+}
+
+} // namespace orvex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "message_sink.h"
+
+#include <string>
+
+namespace orvex {
+
+// The program's fixed message boxes.
+Message numericCheckMessage();    // "Please Use Numeric Values Only"
+Message positiveValuesMessage();  // "Positive Values Please"
+Message rfWithin5dBMessage();     // "RF Power within 5dB of LO Power"
+Message loBelowZeroMessage();     // "LO Power < 0 dBm"
+Message helpInfoMessage();        // the Help menu's pointer to F1 and the captions
+Message cannotPrintMessage();     // "The form can't be printed."
+// A caption's help: the explanation, then two empty lines and the tutorial
+// line when there is one.
+Message quickHelpMessage(const std::string& explanation, const std::string& tutorial = {});
+
+} // namespace orvex
