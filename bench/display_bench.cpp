@@ -58,12 +58,14 @@ private:
 // The largest solve: 102 RF points, harmonics to 12.
 SolvePlan largestPlan()
 {
+    // Whole strings, not literals: g++ 12 at -O3 warns falsely (-Wrestrict)
+    // about assigning a short literal to a std::string.
     AnalysisSetup setup;
-    setup.steps = "101";
-    setup.loHarmonics = "12";
-    setup.rfHarmonics = "12";
-    setup.dispStart = "0";
-    setup.dispStop = "500"; // every product in range: the most cells written
+    setup.steps = std::string("101");
+    setup.loHarmonics = std::string("12");
+    setup.rfHarmonics = std::string("12");
+    setup.dispStart = std::string("0");
+    setup.dispStop = std::string("500"); // every product in range: the most cells written
     return std::get<SolvePlan>(planSolve(setup));
 }
 

@@ -54,12 +54,13 @@ public:
             now_ += (deadline - now_) / 2; // woken early by the stop request
             return;
         }
-        now_ = deadline;
+        now_ = deadline + lateBy;
     }
     void advance(nanoseconds d) { now_ += d; }
     nanoseconds elapsed() const { return now_.time_since_epoch(); }
 
     std::vector<nanoseconds> waits;
+    nanoseconds lateBy{0}; // how much later than asked every wait ends
     // Called with the index of each wait; returning true ends it early.
     std::function<bool(int)> onWait;
 
@@ -168,6 +169,14 @@ TEST_F(SweepTest, DrawingTimeIsPartOfTheWait)
     sweep.run(10);
     EXPECT_EQ(clock.waits.front(), iterations(227'272) - 30ms);
     EXPECT_EQ(clock.elapsed(), 11 * iterations(227'272) + pause);
+}
+
+TEST_F(SweepTest, LateWakeUpsDoNotAddUp)
+{
+    clock.lateBy = 1ms;
+    sweep.run(10);
+    EXPECT_EQ(clock.waits[1], iterations(227'272) - 1ms);
+    EXPECT_EQ(clock.elapsed(), 11 * iterations(227'272) + pause + 1ms);
 }
 
 TEST_F(SweepTest, OverrunningDrawingDoesNotWait)
