@@ -178,6 +178,9 @@ std::string generalText(T value, int precision)
     if (value == 0) {
         return "0";
     }
+    if (std::isnan(value)) {
+        return "nan"; // x86 makes its NaNs negative; the sign means nothing
+    }
     char buffer[64];
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
                                          std::chars_format::general, precision);

@@ -281,6 +281,8 @@ TEST(SingleToText, InfinityAndNanGiveText)
     EXPECT_EQ(singleToText(FloatInf), "inf");
     EXPECT_EQ(singleToText(-FloatInf), "-inf");
     EXPECT_EQ(singleToText(std::numeric_limits<float>::quiet_NaN()), "nan");
+    EXPECT_EQ(singleToText(std::copysign(std::numeric_limits<float>::quiet_NaN(), -1.0f)), "nan");
+    EXPECT_EQ(doubleToPlainText(-std::numeric_limits<double>::infinity()), "-inf");
 }
 
 struct PlainTextCase {
