@@ -42,8 +42,8 @@ std::string_view trim(std::string_view text)
 // keeps the arithmetic below from overflowing on absurd texts.
 constexpr std::int64_t ExponentCap = 1'000'000'000;
 
-// The parts of a decimal number text: value = 0.digits x 10^pointPos, with
-// leading zeros of the digits removed (no digits means zero).
+// A decimal number text as written: sign, digits before and after the point,
+// exponent.
 struct DecimalParts {
     bool negative = false;
     std::string_view digitsBeforePoint;
@@ -90,8 +90,8 @@ DecimalParts splitNumber(std::string_view text)
     return parts;
 }
 
-// Position of the decimal point relative to the first significant digit, and
-// those digits: value = 0.significant x 10^pointPos.
+// The significant digits and where the point stands before the first one:
+// value = 0.digits x 10^pointPos. Zero has no digits.
 struct Significand {
     std::string digits;
     std::int64_t pointPos = 0;
