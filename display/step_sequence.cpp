@@ -3,6 +3,8 @@
 #include "conversions.h"
 #include "step_pointer.h"
 
+#include <string>
+
 namespace orvex {
 
 StepSequence::StepSequence(AnalyzerDrawing& drawing, SpurGrid& grid, StepHost& host)
