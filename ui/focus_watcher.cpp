@@ -1,0 +1,76 @@
+#include "focus_watcher.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace orvex {
+
+namespace {
+
+bool movesInsideWindow(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::OtherFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default: // activation, popup, menu bar, none
+        return false;
+    }
+}
+
+} // namespace
+
+FocusWatcher::FocusWatcher(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void FocusWatcher::watch(QWidget* control)
+{
+    control->installEventFilter(this);
+}
+
+void FocusWatcher::sendBack(QWidget* field)
+{
+    held_ = field;
+    moveQuietly(field);
+}
+
+// Asks the window rather than the application: after a message box the
+// window may not have its activation back yet, but it knows its focus field.
+bool FocusWatcher::isHolding() const
+{
+    return held_ && held_->window()->focusWidget() == held_;
+}
+
+void FocusWatcher::moveQuietly(QWidget* target)
+{
+    const QScopedValueRollback guard(handling_, true);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+bool FocusWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        emit entered(control);
+    } else if (event->type() == QEvent::FocusOut && !handling_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (movesInsideWindow(reason)) {
+            if (held_ == control)
+                held_ = nullptr;
+            const QScopedValueRollback guard(handling_, true);
+            emit left(control);
+        }
+    }
+    return false;
+}
+
+} // namespace orvex

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace orvex {
+
+// Tells the window when the user or the program moves the focus out of or
+// into a watched control.
+//
+// A focus-out counts as leaving the control only when the focus moves inside
+// the window (Tab, Backtab, a click, a shortcut, or the program setting it);
+// the window losing activation, a popup, a menu or a message box does not
+// leave the control.
+//
+// While a leave is being handled, further focus-outs are not leaves: a handler
+// that shows a box and sends the focus back into its field must not set off
+// the rule of the control the focus was on its way to.
+class FocusWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FocusWatcher(QObject* parent = nullptr);
+
+    void watch(QWidget* control);
+
+    // Puts the focus back into a field whose leave was refused. The field
+    // holds the focus until it is next left.
+    void sendBack(QWidget* field);
+
+    // True while a refused field still holds the focus: an action started
+    // meanwhile (a button reached by the click that tried to leave the field)
+    // should not run.
+    bool isHolding() const;
+
+    // Moves the focus as the program's own step, without it counting as a
+    // leave of the control that had it.
+    void moveQuietly(QWidget* target);
+
+signals:
+    void left(QWidget* control);
+    void entered(QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handling_ = false;
+    QPointer<QWidget> held_;
+};
+
+} // namespace orvex

@@ -1,0 +1,118 @@
+#include "spur_grid_view.h"
+
+#include "spur_grid_model.h"
+#include "twips.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvex {
+
+namespace {
+
+constexpr int kRowHeightTwips = 240;
+
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twipsToPx(twips)));
+}
+
+} // namespace
+
+SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
+    : QTableView(parent), model_(model)
+{
+    setObjectName("gridSpurs");
+    // Grid lines light grey; what lies beyond the last cell dark grey.
+    setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
+    setUpCells(this);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    headerRow_ = addOverlay();
+    headerColumn_ = addOverlay();
+    corner_ = addOverlay();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRow_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, headerColumn_->verticalScrollBar(), &QScrollBar::setValue);
+
+    for (int col = 0; col < SpurGridModel::Size; ++col)
+        applyColumnWidth(col, model_->columnWidthTwips(col));
+    connect(model_, &SpurGridModel::columnWidthChanged, this, &SpurGridView::applyColumnWidth);
+    placeOverlays();
+}
+
+// Every view shows the same cells the same way; only the main one scrolls by
+// itself.
+void SpurGridView::setUpCells(QTableView* view)
+{
+    view->setModel(model_);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(px(kRowHeightTwips));
+    view->horizontalHeader()->setMinimumSectionSize(1);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setWordWrap(false);
+}
+
+QTableView* SpurGridView::addOverlay()
+{
+    auto* overlay = new QTableView(this);
+    setUpCells(overlay);
+    overlay->setFrameShape(QFrame::NoFrame);
+    overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel and clicks belong to the scrolling view underneath.
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return overlay;
+}
+
+void SpurGridView::applyColumnWidth(int col, int twips)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), headerRow_, headerColumn_, corner_})
+        if (view)
+            view->setColumnWidth(col, px(twips));
+    placeOverlays();
+}
+
+void SpurGridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeOverlays();
+}
+
+void SpurGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeOverlays();
+}
+
+// The overlays cover the top row and left column of the viewport; the data
+// cells slide under them, and at the top-left scroll position row 1 and
+// column 1 start just past them, so every cell can be brought into view.
+void SpurGridView::placeOverlays()
+{
+    if (!corner_)
+        return;
+    const QRect area = viewport()->geometry();
+    // A cell's grid line lies inside its width and height.
+    const int headerWidth = std::min(columnWidth(0), area.width());
+    const int headerHeight = std::min(rowHeight(0), area.height());
+    headerRow_->setGeometry(area.left(), area.top(), area.width(), headerHeight);
+    headerColumn_->setGeometry(area.left(), area.top(), headerWidth, area.height());
+    corner_->setGeometry(area.left(), area.top(), headerWidth, headerHeight);
+    headerRow_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    headerColumn_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    corner_->raise();
+}
+
+} // namespace orvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+
+#include <array>
+
+namespace orvex {
+
+class SpurGridModel;
+
+// gridSpurs: all 15 x 15 cells of the model, with the header row and column
+// frozen while the data cells scroll under them. The view's own headers are
+// not used: row 0 and column 0 are cells like the others, drawn by three
+// overlay views (header row, header column, corner) that follow the scroll
+// bars.
+class SpurGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit SpurGridView(SpurGridModel* model, QWidget* parent = nullptr);
+
+    SpurGridModel* gridModel() const { return model_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void setUpCells(QTableView* view);
+    QTableView* addOverlay();
+    void applyColumnWidth(int col, int twips);
+    void placeOverlays();
+
+    SpurGridModel* model_;
+    QTableView* headerRow_ = nullptr;
+    QTableView* headerColumn_ = nullptr;
+    QTableView* corner_ = nullptr;
+};
+
+} // namespace orvex
