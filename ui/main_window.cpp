@@ -1,0 +1,126 @@
+#include "main_window.h"
+
+#include "analyzer_widget.h"
+#include "conversions.h"
+#include "focus_watcher.h"
+#include "fonts.h"
+#include "form_surface.h"
+#include "level_rule.h"
+#include "main_form.h"
+#include "main_layout.h"
+#include "mixer_access.h"
+#include "mixer_window.h"
+#include "solve_command.h"
+#include "spur_grid.h"
+#include "spur_grid_model.h"
+#include "spur_grid_view.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace orvex {
+
+using namespace main_layout;
+
+MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
+    : QMainWindow(parent), messages_(messages)
+{
+    setObjectName("frmKelmar");
+    setWindowTitle(Title);
+    setFont(formFont(FontFamily, FontPoints));
+    buildClientArea();
+
+    focus_ = new FocusWatcher(this);
+    mixer_ = new MixerAccess(this);
+    levels_ = new LevelRule(*form_, state_, *mixer_, *analyzer_, messages_, *focus_, this);
+    solve_ = new SolveCommand(*form_, state_, *grid_, *cells_, *levels_, messages_, *focus_, this);
+    connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
+    watchFocus();
+
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildClientArea()
+{
+    client_ = new FormSurface(this);
+    client_->setFixedSize(twipsRect(0, 0, ClientWidth, ClientHeight).size());
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    form_ = std::make_unique<MainForm>(*client_, *menuBar());
+
+    analyzer_ = new AnalyzerWidget(client_);
+    analyzer_->setGeometry(twipsRect(AnalyzerRect.left, AnalyzerRect.top, AnalyzerRect.width, AnalyzerRect.height));
+    analyzer_->setReadoutLabels(form_->lblIfDisFreq, form_->lblIFSUM);
+
+    cells_ = new SpurGridModel(this);
+    gridView_ = new SpurGridView(cells_, client_);
+    gridView_->setGeometry(twipsRect(GridRect.left, GridRect.top, GridRect.width, GridRect.height));
+    grid_ = std::make_unique<SpurGrid>(*cells_);
+}
+
+// The fields and lists whose leaving or entering has a rule.
+void MainWindow::watchFocus()
+{
+    const MainForm& f = *form_;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             f.txtLOFreq, f.txtLOPower, f.cboLOHar, f.txtRFStart, f.txtRFStop, f.cboSteps, f.txtRFPower, f.cboRFHar,
+             f.txtIFStart, f.txtMarker1, f.txtMarker2, f.txtIFStop, f.cmdCalculate})
+        focus_->watch(control);
+}
+
+void MainWindow::startUp()
+{
+    centre();
+    MixerWindow& mixer = mixer_->window(); // created hidden by this first read
+    state_.convLoss = readStrictSingle(mixer.conversionLoss()).value_or(0.0f);
+    state_.loIsolation = readStrictSingle(mixer.loIsolation()).value_or(0.0f);
+    state_.currentUnit = FreqUnit::GHz;
+    fillLists();
+    grid_->LayOut();
+    form_->cmdSingleStep->setEnabled(false);
+}
+
+void MainWindow::centre()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    adjustSize();
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void MainWindow::fillLists()
+{
+    for (const ListItems& list : Lists) {
+        auto* combo = client_->findChild<QComboBox*>(QString::fromLatin1(list.name));
+        for (const char* item : list.items)
+            if (item)
+                combo->addItem(QString::fromLatin1(item));
+        combo->setCurrentText(QString::fromLatin1(list.selected));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    closeSecondaryWindows();
+    QMainWindow::closeEvent(event);
+}
+
+// Mixer Parameters, then About and the order form.
+void MainWindow::closeSecondaryWindows()
+{
+    mixer_->close();
+}
+
+} // namespace orvex
