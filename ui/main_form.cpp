@@ -6,6 +6,7 @@
 #include "line_shape_object.h"
 #include "main_layout.h"
 #include "twips.h"
+#include "wrapping_check_box.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
     case Kind::Field: return new QLineEdit(text, parent);
     case Kind::List: return new QComboBox(parent); // not editable: a drop-down list
     case Kind::Button: return new QPushButton(text, parent);
-    case Kind::Check: return new QCheckBox(text, parent);
+    case Kind::Check: return new WrappingCheckBox(text, parent);
     case Kind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setFrameShape(QFrame::Panel);

@@ -57,6 +57,9 @@ void SolveCommand::updateRangeLabels()
 // refused to let the focus go or the levels lack a number: the solve stops.
 bool SolveCommand::levelAndSettleFocus()
 {
+    // The click could not leave a field that refused to be left.
+    if (focus_.isHolding())
+        return false;
     // Leaving txtRFPower would run its rule by itself; it runs once, below.
     if (form_.txtRFPower->hasFocus())
         focus_.moveQuietly(form_.cmdCalculate);

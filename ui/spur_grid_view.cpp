@@ -1,5 +1,6 @@
 #include "spur_grid_view.h"
 
+#include "fonts.h"
 #include "spur_grid_model.h"
 #include "twips.h"
 
@@ -26,6 +27,7 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     : QTableView(parent), model_(model)
 {
     setObjectName("gridSpurs");
+    setFont(formFont("Arial Narrow", 8.25));
     // Grid lines light grey; what lies beyond the last cell dark grey.
     setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
     setUpCells(this);
@@ -62,6 +64,9 @@ void SpurGridView::setUpCells(QTableView* view)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFocusPolicy(Qt::NoFocus);
     view->setWordWrap(false);
+    // A text wider than its cell is cut at the cell's edge, not shortened.
+    view->setTextElideMode(Qt::ElideNone);
+    view->setFont(font());
 }
 
 QTableView* SpurGridView::addOverlay()

@@ -1,0 +1,13 @@
+#include "main_window.h"
+#include "qt_message_sink.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    orvex::QtMessageSink messages;
+    orvex::MainWindow window(messages);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,82 @@
+// The main window through its real widgets, offscreen: a click on
+// "Solve  Matrix" at the largest list values, and start-up to the first shown
+// window.
+
+#include "main_form.h"
+#include "main_window.h"
+#include "message_sink.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class AnswerOk : public orvex::MessageSink {
+public:
+    orvex::MessageAnswer show(const orvex::Message&) override
+    {
+        ++shown;
+        return orvex::MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+void SolveMatrixLargest(benchmark::State& state)
+{
+    AnswerOk messages;
+    orvex::MainWindow window(messages);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        state.SkipWithError("window not active");
+        return;
+    }
+    window.form().cboSteps->setCurrentText("100");
+    window.form().cboLOHar->setCurrentText("12");
+    window.form().cboRFHar->setCurrentText("12");
+    window.form().txtIFStart->setText("0");
+    window.form().txtIFStop->setText("1000"); // every product in range: every cell written
+    for (auto _ : state) {
+        QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
+        QApplication::processEvents(); // the grid's one repaint
+    }
+    if (messages.shown != 0)
+        state.SkipWithError("a message box was raised");
+}
+BENCHMARK(SolveMatrixLargest)->Unit(benchmark::kMillisecond);
+
+void StartUpToFirstShow(benchmark::State& state)
+{
+    AnswerOk messages;
+    for (auto _ : state) {
+        auto window = std::make_unique<orvex::MainWindow>(messages);
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpToFirstShow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

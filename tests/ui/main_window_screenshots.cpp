@@ -1,0 +1,64 @@
+// Saves pictures of the main window after start-up and after a solve, and of
+// the Mixer Parameters window, for looking at the layout with real fonts.
+// Usage: main_window_screenshots <folder>
+
+#include "main_form.h"
+#include "main_window.h"
+#include "message_sink.h"
+#include "mixer_access.h"
+#include "mixer_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+class SilentSink : public orvex::MessageSink {
+public:
+    orvex::MessageAnswer show(const orvex::Message& message) override
+    {
+        std::fprintf(stderr, "box: %s\n", message.text.c_str());
+        return orvex::MessageAnswer::Ok;
+    }
+};
+
+bool save(QWidget& widget, const QDir& folder, const char* name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screens"));
+    if (!QDir().mkpath(folder.path()))
+        return 1;
+
+    SilentSink messages;
+    orvex::MainWindow window(messages);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    bool ok = save(window, folder, "main_startup.png");
+
+    QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
+    ok = save(window, folder, "main_solved.png") && ok;
+
+    window.mixer().show();
+    orvex::MixerWindow* mixer = window.mixer().current();
+    ok = mixer && QTest::qWaitForWindowExposed(mixer) && save(*mixer, folder, "mixer.png") && ok;
+    return ok ? 0 : 1;
+}

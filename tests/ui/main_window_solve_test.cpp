@@ -1,0 +1,184 @@
+#include "main_window_fixture.h"
+
+#include "messages.h"
+#include "mixer_access.h"
+#include "mixer_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+
+namespace orvex {
+namespace {
+
+using SolveTest = MainWindowTest;
+
+TEST_F(SolveTest, TheStartUpInputsFillTheGrid)
+{
+    solve();
+
+    struct Case {
+        const char* product; // N x M
+        int row;
+        int col;
+        const char* text;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"1x1, sum at the last point", 2, 2, "40.50", Navy},
+        {"2x1, difference 48 - 16.5", 2, 3, "31.50", Green},
+        {"1x2, sum last in range at the second point", 3, 2, "49.80", Navy},
+        {"0x2, difference text in the sum's colour", 3, 1, "33.00", Navy},
+        {"0x4, on the upper range limit", 5, 1, "50.00", Navy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        EXPECT_EQ(cellText(c.row, c.col), c.text);
+        EXPECT_EQ(cellForeground(c.row, c.col), c.colour);
+        EXPECT_EQ(cellBackground(c.row, c.col), QColor(Qt::white));
+    }
+    EXPECT_EQ(cellText(1, 1), "");
+    EXPECT_EQ(cellBackground(1, 1), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(cellText(2, 1), "") << "0xLO/1xRF";
+    EXPECT_EQ(cellText(1, 2), "") << "1xLO/0xRF";
+
+    EXPECT_EQ(cellText(0, 0), " NxM");
+    EXPECT_EQ(cellText(0, 1), "0xLO");
+    EXPECT_EQ(cellText(0, 7), "6xLO");
+    EXPECT_EQ(cellText(0, 8), "");
+    EXPECT_EQ(cellText(1, 0), "0xRF");
+    EXPECT_EQ(cellText(6, 0), "5xRF");
+    EXPECT_EQ(cellText(7, 0), "");
+
+    EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz");
+    EXPECT_FALSE(form().lblWorking2->isVisible());
+    EXPECT_TRUE(form().cmdSweep->isEnabled());
+    EXPECT_TRUE(form().cmdSingleStep->isEnabled());
+    EXPECT_TRUE(form().cmdSTEPBACK->isEnabled());
+    EXPECT_TRUE(form().cmdCalculate->hasFocus());
+    EXPECT_TRUE(sink.shown.empty());
+
+    const SolvedState& solved = window->state().solved;
+    EXPECT_EQ(solved.numSteps, 10);
+    EXPECT_EQ(solved.rfStepSize, 0.4f);
+    EXPECT_EQ(solved.loFreq, 24.0f);
+    EXPECT_EQ(solved.dispStart, 30.0f);
+    EXPECT_EQ(solved.dispStop, 50.0f);
+}
+
+TEST_F(SolveTest, SumOnlyWritesNoDifference)
+{
+    solve();
+    form().chkSUMONLY->setChecked(true);
+    solve();
+    EXPECT_EQ(cellText(2, 3), "") << "the green 2x1 difference is gone";
+    EXPECT_EQ(cellText(3, 1), "33.00");
+    EXPECT_EQ(cellForeground(3, 1), Navy);
+}
+
+// The progress label shows each RF point once, as it is reached.
+TEST_F(SolveTest, ProgressIsPaintedOncePerRFPoint)
+{
+    struct PaintLog : QObject {
+        QStringList painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted << static_cast<QLabel*>(watched)->text();
+            return false;
+        }
+    } log;
+    QApplication::processEvents();
+    form().lblWorking2->installEventFilter(&log);
+    solve();
+    form().lblWorking2->removeEventFilter(&log);
+
+    EXPECT_EQ(log.painted, QStringList({"12.5 GHz", "12.9 GHz", "13.3 GHz", "13.7 GHz", "14.1 GHz", "14.5 GHz",
+                                        "14.9 GHz", "15.3 GHz", "15.7 GHz", "16.1 GHz", "16.5 GHz"}));
+}
+
+TEST_F(SolveTest, EnteringTheButtonCopiesTheRangeTexts)
+{
+    form().txtIFStart->setText("30.0");
+    form().txtIFStop->setText("4e1");
+    focusOn(form().txtMarker1);
+    tabOut(); // to txtMarker2
+    focusOn(form().cmdCalculate);
+    EXPECT_EQ(form().lblIfDispLo->text(), "30.0");
+    EXPECT_EQ(form().lblDisIFHI->text(), "4e1");
+}
+
+// A solve that cannot read its inputs reports the field and changes nothing:
+// the grid, the state and the RF readout stay as the last solve left them.
+TEST_F(SolveTest, AnUnreadableInputStopsTheSolveBeforeAnythingChanges)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+        const char* text;
+        const char* focusedAfter;
+    };
+    const Case cases[] = {
+        {"LO frequency letters", "txtLOFreq", "abc", "txtLOFreq"},
+        {"RF start empty", "txtRFStart", "", "txtRFStart"},
+        {"RF stop half a number", "txtRFStop", "16.5x", "txtRFStop"},
+        {"range start letters", "txtIFStart", "lo", "txtIFStart"},
+        {"range stop empty", "txtIFStop", "", "txtIFStop"},
+        {"RF power letters", "txtRFPower", "-5dBm", "txtRFPower"},
+        {"LO power empty", "txtLOPower", "", "txtLOPower"},
+        {"conversion loss empty", "txtConversionLoss", "", "cmdCalculate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp(); // a fresh window for each case
+        form().txtRFStart->setText("12");
+        solve();
+        focusOn(form().cboLOHar); // the spoiled field is not left on the way to the button
+        form().cboLOHar->setCurrentText("2");
+        const auto grid = gridSnapshot();
+        const auto tops = allLineTops();
+        const SolvedState before = window->state().solved;
+        const auto rfPoint = window->state().matrix->rfFreq;
+
+        typeInto(c.field, c.text);
+        focusOn(form().cboLOHar);
+        solve();
+
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedAfter);
+        EXPECT_EQ(gridSnapshot(), grid);
+        EXPECT_EQ(allLineTops(), tops);
+        const SolvedState& after = window->state().solved;
+        EXPECT_EQ(after.numSteps, before.numSteps);
+        EXPECT_EQ(after.loFreq, before.loFreq);
+        EXPECT_EQ(after.rfStepSize, before.rfStepSize);
+        EXPECT_EQ(after.dispStart, before.dispStart);
+        EXPECT_EQ(after.dispStop, before.dispStop);
+        EXPECT_EQ(window->state().matrix->rfFreq, rfPoint);
+        EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz");
+        TearDown();
+    }
+}
+
+// The click that tries to leave a refused field does not solve as well.
+TEST_F(SolveTest, AClickThatCannotLeaveAFieldDoesNotSolve)
+{
+    form().txtLOPower->setText("abc");
+    focusOn(form().txtLOPower);
+    solve();
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
+    EXPECT_TRUE(form().txtLOPower->hasFocus());
+    EXPECT_EQ(cellText(0, 1), "") << "no solve ran";
+    EXPECT_FALSE(form().cmdSweep->isEnabled());
+
+    form().txtLOPower->setText("8");
+    solve();
+    EXPECT_EQ(cellText(0, 1), "0xLO");
+}
+
+} // namespace
+} // namespace orvex
