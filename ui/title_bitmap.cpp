@@ -14,7 +14,8 @@ QImage titleBitmap()
 
     QLinearGradient gradient(band.topLeft(), band.topRight());
     gradient.setColorAt(0.0, QColor(0, 0, 128));   // the sum lines' navy
-    gradient.setColorAt(1.0, QColor(160, 200, 255));
+    gradient.setColorAt(0.5, QColor(200, 220, 255)); // light behind the navy text
+    gradient.setColorAt(1.0, QColor(235, 242, 255));
     painter.fillRect(band, gradient);
     painter.setPen(QColor(255, 255, 192));         // the analyzer's light yellow
     painter.drawLine(band.bottomLeft(), band.bottomRight());

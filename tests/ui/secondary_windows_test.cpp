@@ -160,9 +160,9 @@ TEST_F(FormBitmaps, TitleBandIsAGradientOfTheRightSize)
     const QColor right = band.pixelColor(349, 2);
     EXPECT_LE(left.red() + left.green(), 4); // navy at the left end
     EXPECT_NEAR(left.blue(), 128, 2);
-    EXPECT_GT(right.red(), 150);             // sky blue at the right
+    EXPECT_GT(right.red(), 200);             // pale blue at the right
     EXPECT_GT(right.blue(), 250);
-    EXPECT_GT(blackShare(band), 0.1); // the dark end and the name, not a blank box
+    EXPECT_GT(blackShare(band), 0.05); // the dark end and the texts, not a blank box
 }
 
 } // namespace
