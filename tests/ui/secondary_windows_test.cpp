@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,51 @@ TEST(Centring, TopLeftSplitsTheFreeSpaceEvenly)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(centredTopLeft(c.screen, c.window), c.expected);
     }
+}
+
+class SingleWindowTest : public test::QtTest {
+protected:
+    int made = 0;
+    SingleWindow slot{[this] {
+        ++made;
+        auto* window = new QWidget;
+        window->resize(300, 200);
+        return window;
+    }};
+};
+
+TEST_F(SingleWindowTest, MadeOnFirstUseAndKeptWhileOpen)
+{
+    QWidget& prepared = slot.ensure();
+    EXPECT_EQ(slot.openWindow(), nullptr); // made, not shown yet
+    QWidget& shown = slot.show();
+    EXPECT_EQ(&shown, &prepared);
+    EXPECT_EQ(&slot.show(), &shown);
+    EXPECT_EQ(slot.openWindow(), &shown);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(SingleWindowTest, WindowClosedByTheUserIsReplacedByAFreshOne)
+{
+    QPointer<QWidget> first = &slot.show();
+    first->move(0, 0);
+    first->close();
+    EXPECT_EQ(slot.openWindow(), nullptr);
+
+    QWidget& second = slot.show();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(first.isNull()); // the closed one is gone, not hidden
+    EXPECT_TRUE(isCentredOnScreen(second));
+}
+
+TEST_F(SingleWindowTest, CloseDestroysTheWindow)
+{
+    QPointer<QWidget> window = &slot.show();
+    slot.close();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(slot.openWindow(), nullptr);
+    slot.close(); // closing what is not open does nothing
 }
 
 TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)
