@@ -53,10 +53,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setSpacing(6);
     for (const AboutLine& line : TitleLines)
         layout->addWidget(label(this, line));
-    QFont title = layout->itemAt(0)->widget()->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.3);
-    layout->itemAt(0)->widget()->setFont(title);
+    auto* title = findChild<QLabel*>(TitleLines[0].name);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
 
     auto* rule = new QFrame(this);
     rule->setObjectName("Line1");
