@@ -34,7 +34,7 @@ public:
     // writes to them are dropped.
     void setReadoutLabels(QLabel* diffSpur, QLabel* sumSpur);
 
-    // Any of the 93 lines by objectName ("Line1", "Spurs0x1", "Mrkr2"), or null.
+    // Any of the 92 lines by objectName ("Line1", "Spurs0x1", "Mrkr2"), or null.
     LineShapeObject* line(const QString& name) const;
     QLabel* rfReadout() const { return rfReadout_; }
 

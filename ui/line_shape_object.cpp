@@ -63,8 +63,7 @@ void LineShapeObject::setDotted(bool dotted)
 
 void LineShapeObject::repaintNow()
 {
-    const QRegion region = pending_ + placed_;
-    pending_ = QRegion();
+    const QRegion region = takeDirty() + placed_;
     if (!region.isEmpty())
         owner_->repaint(region);
 }
@@ -76,19 +75,32 @@ QRect LineShapeObject::screenRect() const
     return lineBoundsPx(shape_).toAlignedRect();
 }
 
-// Marks the old and the new place dirty, so that the change is shown on the
-// next paint even if nobody asks for it at once.
+// The places in between (X1 set, X2 not yet) are never painted: only where the
+// line was last painted and where it stands when the paint comes.
 void LineShapeObject::reshaped(bool restyled)
 {
+    restyled_ = restyled_ || restyled;
+    if (updatePosted_)
+        return;
+    updatePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updatePosted_ = false;
+            const QRegion dirty = takeDirty();
+            if (!dirty.isEmpty())
+                owner_->update(dirty);
+        },
+        Qt::QueuedConnection);
+}
+
+QRegion LineShapeObject::takeDirty()
+{
     const QRect now = screenRect();
-    if (now == placed_ && !restyled)
-        return;
-    const QRegion dirty = QRegion(placed_) + now;
+    const QRegion dirty = (now != placed_ || restyled_) ? QRegion(placed_) + now : QRegion();
     placed_ = now;
-    if (dirty.isEmpty())
-        return;
-    pending_ += dirty;
-    owner_->update(dirty);
+    restyled_ = false;
+    return dirty;
 }
 
 } // namespace orvex

@@ -13,8 +13,8 @@ namespace orvex {
 
 // One line control of the analyzer screen: a named object whose end points
 // (twips), visibility and style are properties, painted by its owner widget.
-// A change marks the line's old and new place for the next paint;
-// repaintNow() paints them at once.
+// repaintNow() paints the line's old and new place at once; a change that is
+// not repainted at once is shown when the event loop next runs.
 class LineShapeObject : public QObject, public LineShape {
     Q_OBJECT
     Q_PROPERTY(float x1 READ x1 WRITE setX1)
@@ -55,11 +55,13 @@ public:
 private:
     QRect screenRect() const;
     void reshaped(bool restyled);
+    QRegion takeDirty();
 
     QWidget* owner_;
     SceneLine shape_;
-    QRect placed_;    // where the line stands on screen as last announced
-    QRegion pending_; // changed since the last repaintNow
+    QRect placed_; // where the line was last painted, or is due to be
+    bool restyled_ = false;
+    bool updatePosted_ = false;
 };
 
 } // namespace orvex
