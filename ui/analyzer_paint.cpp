@@ -16,6 +16,12 @@ namespace {
 constexpr double CaptionIndentPx = 6;
 constexpr double CaptionPaddingPx = 2;
 
+QRectF strokeBounds(const QLineF& px, int widthPx)
+{
+    const double reach = widthPx / 2.0 + 1;
+    return QRectF(px.p1(), px.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+}
+
 std::optional<double> clampedPx(float twips)
 {
     if (std::isnan(twips))
@@ -23,21 +29,19 @@ std::optional<double> clampedPx(float twips)
     return twipsToPx(std::clamp(static_cast<double>(twips), -PaintLimitTwips, PaintLimitTwips));
 }
 
-QRectF captionRect(const AnalyzerScene& scene)
-{
-    const QFontMetricsF metrics(scene.captionFont);
-    return QRectF(CaptionIndentPx, 0, metrics.horizontalAdvance(scene.caption) + 2 * CaptionPaddingPx,
-                  metrics.height());
-}
-
 // The frame's outline runs through the middle of its caption, which the
-// caption interrupts.
+// caption interrupts. Measuring the caption shapes text, so it is done only
+// when the caption is in the exposed part.
 void paintOutline(QPainter& painter, const AnalyzerScene& scene, const QRectF& frame, const QRectF& exposed)
 {
-    const QRectF caption = captionRect(scene);
-    const double top = std::floor(caption.center().y());
+    const QFontMetricsF metrics(scene.captionFont);
+    const double top = std::floor(metrics.height() / 2);
     painter.setPen(QPen(scene.border, 1));
     painter.drawRect(QRectF(frame.left(), top, frame.width() - 1, frame.height() - 1 - top));
+    if (exposed.top() >= metrics.height() || exposed.left() >= frame.width())
+        return;
+    const QRectF caption(CaptionIndentPx, 0, metrics.horizontalAdvance(scene.caption) + 2 * CaptionPaddingPx,
+                         metrics.height());
     if (!caption.intersects(exposed))
         return;
     painter.fillRect(caption, scene.background);
@@ -51,7 +55,7 @@ void paintLine(QPainter& painter, const SceneLine& line, const QRectF& exposed)
     if (!line.visible)
         return;
     const std::optional<QLineF> px = linePx(line);
-    if (!px || !lineBoundsPx(line).intersects(exposed))
+    if (!px || !strokeBounds(*px, line.widthPx).intersects(exposed))
         return;
     painter.setPen(QPen(line.color, line.widthPx, line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(*px);
@@ -73,10 +77,7 @@ std::optional<QLineF> linePx(const SceneLine& line)
 QRectF lineBoundsPx(const SceneLine& line)
 {
     const std::optional<QLineF> px = linePx(line);
-    if (!px)
-        return {};
-    const double reach = line.widthPx / 2.0 + 1;
-    return QRectF(px->p1(), px->p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    return px ? strokeBounds(*px, line.widthPx) : QRectF();
 }
 
 void paintAnalyzer(QPainter& painter, const AnalyzerScene& scene, const QRectF& target)
