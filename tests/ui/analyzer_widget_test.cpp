@@ -1,6 +1,7 @@
 #include "analyzer_widget.h"
 
 #include "analyzer_lines.h"
+#include "analyzer_paint.h"
 #include "line_shape_object.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,6 +210,42 @@ TEST_F(AnalyzerWidgetTest, RepaintNowPaintsOnlyTheLinesOldAndNewPlace)
     const QImage shown = widget_.grab().toImage();
     EXPECT_EQ(shown.pixelColor(168, 50), QColor(0, 128, 0));
     EXPECT_EQ(shown.pixelColor(84, 50), QColor(255, 255, 192));
+}
+
+// What repaintNow left on screen must equal a fresh paint of the same scene:
+// no trail of an old place, no line missing from its new one.
+TEST_F(AnalyzerWidgetTest, StepsLeaveNoTrails)
+{
+    widget_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget_));
+    QCoreApplication::processEvents();
+    for (int step = 0; step < 6; ++step) {
+        for (int i = 0; i < ProductLineCount; ++i) {
+            const float x = static_cast<float>((i * 173 + step * 41) % 4000 - 200) + 0.4f * step;
+            LineShape& line = widget_.productLine(i);
+            line.setVisible(true);
+            line.setX1(x);
+            line.setX2(x);
+            line.repaintNow();
+        }
+        widget_.productLine(step).setY1(240.0f + 100.0f * step);
+        widget_.productLine(step).repaintNow();
+    }
+    const QImage onScreen = widget_.screen()->grabWindow(widget_.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage fresh(widget_.size(), QImage::Format_RGB32);
+    QPainter painter(&fresh);
+    paintAnalyzer(painter, widget_.scene(), QRectF(QPointF(0, 0), QSizeF(widget_.size())));
+    painter.end();
+
+    ASSERT_EQ(onScreen.size(), fresh.size());
+    const QRect label = widget_.rfReadout()->geometry();
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (!label.contains(x, y) && onScreen.pixel(x, y) != fresh.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(AnalyzerWidgetTest, ChangeLeftUnrepaintedIsShownByTheEventLoop)
