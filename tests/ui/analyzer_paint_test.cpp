@@ -1,4 +1,5 @@
 #include "analyzer_paint.h"
+#include "analyzer_qapp.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,6 @@ AnalyzerScene testScene()
 
 class AnalyzerPaint : public ::testing::TestWithParam<qreal> {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "analyzer_paint_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
     void SetUp() override
     {
         const qreal ratio = GetParam();

@@ -2,6 +2,7 @@
 
 #include "analyzer_lines.h"
 #include "analyzer_paint.h"
+#include "analyzer_qapp.h"
 #include "line_shape_object.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,6 @@ namespace {
 
 class AnalyzerWidgetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "analyzer_widget_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
     LineShapeObject& lineNamed(const char* name)
     {
         LineShapeObject* line = widget_.line(name);
