@@ -13,13 +13,21 @@ inline constexpr float TwipsPerDb = 12;
 inline constexpr float BaselineY = 1440;
 inline constexpr float MarkerTopY = 360;
 
-// X of frequency f for the solved display range, unclamped: off-range
+// Coordinates are not clamped to the screen, only kept this far from it (a
+// thousand screen widths) so that absurd inputs still give a finite number a
+// widget can turn into pixels.
+inline constexpr double OffScreenLimitTwips = 3'600'000;
+
+// X of frequency f for the solved display range: (f - start) / (stop - start)
+// x 3600, worked out in double and stored in single precision. Off-range
 // frequencies land left of 0 or right of 3600 and the frame clips them.
-// A zero-width range has no mapping: no value, and the caller draws nothing.
+// No value when stop equals start (a zero-width range has no mapping) or when
+// f is not a number; the caller then leaves the line where it is.
 std::optional<float> FreqToX(float f, float dispStart, float dispStop);
 
 // Y1 of a line whose product lies levelDb below (negative) or above the wanted
-// 1 x 1 output; unclamped.
+// 1 x 1 output: 240 - 12 x levelDb, stored in single precision; not clamped to
+// the screen. A level that is not a number gives the baseline.
 float LevelToY(double levelDb);
 
 } // namespace orvex

@@ -10,9 +10,11 @@
 namespace orvex {
 
 // Strict reading: the whole text must be one decimal number ('.' as the
-// separator, optional sign, optional exponent; blanks around it are allowed).
-// The empty text, blanks only, "inf", "nan", hex and trailing garbage are not
-// numbers, and neither is a value beyond the target type's finite range.
+// separator, optional sign, optional exponent; blanks and tabs around it are
+// allowed). The empty text, blanks only, "inf", "nan", hex and trailing
+// garbage are not numbers, and neither is a value beyond the target type's
+// finite range. A value too small to represent is a number: it rounds to 0.
+// The single-precision reading rounds the text once, straight to single.
 std::optional<double> readStrict(std::string_view text);
 std::optional<float> readStrictSingle(std::string_view text);
 
@@ -32,7 +34,8 @@ std::optional<std::int16_t> readInt16(std::string_view text);
 float toSingle(double value);
 
 // A single-precision value in its shortest form with at most 7 significant
-// digits: 13.7, 1.333333, 2.4E+07, 1E-05.
+// digits: 13.7, 1.333333, 2.4E+07, 1E-05; zero is "0" whatever its sign, and
+// the non-finite values read "inf", "-inf" and "nan".
 std::string singleToText(float value);
 
 // A double as plain decimal text with up to 15 significant digits, for values

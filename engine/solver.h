@@ -39,15 +39,21 @@ struct SolvePlan {
     int mMax = 0;
 };
 
-// Reads every text the solve needs; changes nothing.
+// Reads every text the solve needs and reports the first fault in SetupField
+// order; changes nothing. RF stop is only needed, and only checked, when the
+// steps value is not 0. Negative steps and harmonics are accepted: they
+// compute nothing.
 std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup);
 
 // Stores the plan's values and computes RF points 0 to numSteps, N 0 to nMax,
-// M 0 to mMax. No other entry of the matrix is touched.
+// M 0 to mMax. No other entry of the matrix is touched. Bounds beyond the
+// matrix (a plan built by hand) are clipped to it; negative ones compute
+// nothing.
 void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state);
 
 // Recomputes the products of RF point k from the stored RF frequency, for N 0
-// to nMax and M 0 to mMax (clipped to the matrix). k must be 0 to MaxSteps.
+// to nMax and M 0 to mMax (clipped to the matrix). A k outside 0 to MaxSteps
+// changes nothing.
 void computePoint(SpurMatrix& matrix, int k, float loFreq, int nMax, int mMax);
 
 } // namespace orvex

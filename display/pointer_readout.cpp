@@ -1,0 +1,49 @@
+#include "pointer_readout.h"
+
+#include "analyzer_geometry.h"
+#include "conversions.h"
+
+#include <cmath>
+
+namespace orvex {
+
+namespace {
+
+bool isAbsolute(std::string_view modeText)
+{
+    return readStrict(modeText) == 1.0;
+}
+
+} // namespace
+
+PointerReading readPointer(float x, std::string_view startText, std::string_view stopText,
+                           std::string_view modeText, FreqUnit unit, float pointerFreq)
+{
+    PointerReading reading{std::nullopt, pointerFreq};
+    const std::optional<double> start = readStrict(startText);
+    const std::optional<double> stop = readStrict(stopText);
+    if (!start || !stop)
+        return reading;
+
+    const double fraction = x / ScreenWidthTwips;
+    const double f = *start + fraction * (*stop - *start);
+    if (isAbsolute(modeText)) {
+        if (!std::isfinite(f))
+            return reading;
+        reading.caption = formatFixed2(f) + std::string(unitText(unit));
+        reading.pointerFreq = toSingle(f);
+    } else {
+        const double offset = f - pointerFreq;
+        if (!std::isfinite(offset))
+            return reading;
+        reading.caption = formatFixed2(offset) + std::string(RelativeReadingTag);
+    }
+    return reading;
+}
+
+std::string toggledReadingMode(std::string_view modeText)
+{
+    return std::string(isAbsolute(modeText) ? RelativeReadingMode : AbsoluteReadingMode);
+}
+
+} // namespace orvex

@@ -1,0 +1,119 @@
+#include "solver.h"
+
+#include "conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace orvex {
+
+namespace {
+
+std::optional<std::int16_t> readSteps(const std::string& text)
+{
+    const auto steps = readInt16(text);
+    if (!steps || *steps > MaxSteps) {
+        return std::nullopt;
+    }
+    return steps;
+}
+
+// A negative harmonic is accepted: its loop simply runs zero times.
+std::optional<std::int16_t> readHarmonic(const std::string& text)
+{
+    const auto harmonic = readInt16(text);
+    if (!harmonic || *harmonic > MaxGridHarmonic) {
+        return std::nullopt;
+    }
+    return harmonic;
+}
+
+float stepSize(std::int16_t numSteps, double rfStart, double rfStop)
+{
+    float size = 0;
+    if (numSteps != 0) {
+        size = toSingle((rfStop - rfStart) / numSteps);
+    }
+    if (numSteps < 1) {
+        size = 0;
+    }
+    return size;
+}
+
+} // namespace
+
+std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
+{
+    const auto loFreq = readStrictSingle(setup.loFreq);
+    const auto loHarmonics = readHarmonic(setup.loHarmonics);
+    const auto rfStart = readStrict(setup.rfStart);
+    const auto steps = readSteps(setup.steps);
+    // RF stop is only divided into steps when there are any; with a steps
+    // text that cannot be read it is still checked, in field order.
+    const bool needsStop = !steps || *steps != 0;
+    const auto rfStop = needsStop ? readStrict(setup.rfStop) : std::optional<double>(0);
+    const auto rfHarmonics = readHarmonic(setup.rfHarmonics);
+    const auto dispStart = readStrictSingle(setup.dispStart);
+    const auto dispStop = readStrictSingle(setup.dispStop);
+
+    if (!loFreq) return SetupFault{SetupField::LOFreq};
+    if (!loHarmonics) return SetupFault{SetupField::LOHarmonics};
+    if (!rfStart) return SetupFault{SetupField::RFStart};
+    if (!rfStop) return SetupFault{SetupField::RFStop};
+    if (!steps) return SetupFault{SetupField::Steps};
+    if (!rfHarmonics) return SetupFault{SetupField::RFHarmonics};
+    if (!dispStart) return SetupFault{SetupField::DispStart};
+    if (!dispStop) return SetupFault{SetupField::DispStop};
+
+    SolvePlan plan;
+    plan.numSteps = *steps;
+    plan.rfStepSize = stepSize(*steps, *rfStart, *rfStop);
+    plan.rfStart = *rfStart;
+    plan.loFreq = *loFreq;
+    plan.dispStart = *dispStart;
+    plan.dispStop = *dispStop;
+    plan.nMax = *loHarmonics;
+    plan.mMax = *rfHarmonics;
+    return plan;
+}
+
+void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state)
+{
+    state.numSteps = plan.numSteps;
+    state.rfStepSize = plan.rfStepSize;
+    state.loFreq = plan.loFreq;
+    state.dispStart = plan.dispStart;
+    state.dispStop = plan.dispStop;
+
+    const int lastPoint = std::min<int>(plan.numSteps, MaxSteps);
+    for (int i = 0; i <= lastPoint; ++i) {
+        // The offset is a single-precision product, added to the start in
+        // double and rounded once to single precision.
+        const float offset = static_cast<float>(i) * plan.rfStepSize;
+        matrix.rfFreq[i] = toSingle(plan.rfStart + static_cast<double>(offset));
+        computePoint(matrix, i, plan.loFreq, plan.nMax, plan.mMax);
+    }
+}
+
+void computePoint(SpurMatrix& matrix, int k, float loFreq, int nMax, int mMax)
+{
+    if (k < 0 || k > MaxSteps) {
+        return;
+    }
+    const float rfFreq = matrix.rfFreq[k];
+    const int lastN = std::min(nMax, MaxHarmonic);
+    const int lastM = std::min(mMax, MaxHarmonic);
+    auto& sums = matrix.sumSpur[k];
+    auto& diffs = matrix.diffSpur[k];
+    for (int n = 0; n <= lastN; ++n) {
+        const float lo = static_cast<float>(n) * loFreq;
+        for (int m = 0; m <= lastM; ++m) {
+            const float rf = static_cast<float>(m) * rfFreq;
+            sums[n][m] = lo + rf;
+            diffs[n][m] = std::fabs(lo - rf);
+        }
+    }
+}
+
+} // namespace orvex

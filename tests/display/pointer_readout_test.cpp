@@ -1,0 +1,109 @@
+#include "pointer_readout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace orvex {
+namespace {
+
+// The readout as the window holds it: the caption, the mode label and
+// PointerFreq, moved and clicked like the mouse would.
+struct Readout {
+    std::string start = "30";
+    std::string stop = "50";
+    std::string mode = "1";
+    FreqUnit unit = FreqUnit::GHz;
+    std::string caption = "RF Frequency";
+    float pointerFreq = 0;
+
+    void move(float x)
+    {
+        const PointerReading r = readPointer(x, start, stop, mode, unit, pointerFreq);
+        if (r.caption)
+            caption = *r.caption;
+        pointerFreq = r.pointerFreq;
+    }
+    void click() { mode = toggledReadingMode(mode); }
+};
+
+TEST(PointerReadout, AbsoluteThenRelativeThenAbsoluteAgain)
+{
+    Readout r;
+    const struct {
+        const char* action;
+        float x;
+        const char* caption;
+    } script[] = {
+        {"move", 1260, "37.00GHz"}, {"click", 0, "37.00GHz"}, {"move", 1440, "1.00<F>"},
+        {"move", 900, "-2.00<F>"},  {"click", 0, "-2.00<F>"}, {"move", 0, "30.00GHz"},
+        {"move", 3600, "50.00GHz"}, {"move", 1800, "40.00GHz"},
+    };
+    for (const auto& s : script) {
+        SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.x));
+        if (std::string(s.action) == "click")
+            r.click();
+        else
+            r.move(s.x);
+        EXPECT_EQ(r.caption, s.caption);
+    }
+    EXPECT_EQ(r.pointerFreq, 40);
+}
+
+TEST(PointerReadout, RelativeReadingKeepsTheReference)
+{
+    Readout r;
+    r.move(1260);
+    EXPECT_EQ(r.pointerFreq, 37);
+    r.click();
+    EXPECT_EQ(r.mode, "0");
+    r.move(100);
+    r.move(3000);
+    EXPECT_EQ(r.pointerFreq, 37);
+    r.click();
+    EXPECT_EQ(r.mode, "1");
+}
+
+TEST(PointerReadout, UsesTheRangeAsTypedAndTheCurrentUnit)
+{
+    Readout r;
+    r.stop = "70";
+    r.unit = FreqUnit::MHz;
+    r.move(1800);
+    EXPECT_EQ(r.caption, "50.00MHz");
+}
+
+TEST(PointerReadout, KeepsItsTextWhileARangeFieldIsNotANumber)
+{
+    for (const char* bad : {"", "3o", "-"}) {
+        SCOPED_TRACE(bad);
+        Readout r;
+        r.move(1260);
+        r.stop = bad;
+        r.move(1800);
+        EXPECT_EQ(r.caption, "37.00GHz");
+        EXPECT_EQ(r.pointerFreq, 37);
+    }
+}
+
+TEST(PointerReadout, ZeroWidthRangeReadsTheStartEverywhere)
+{
+    Readout r;
+    r.stop = "30";
+    r.move(2500);
+    EXPECT_EQ(r.caption, "30.00GHz");
+}
+
+TEST(PointerReadout, OverflowingRangeLeavesTheReadoutAlone)
+{
+    Readout r;
+    r.start = "-1e308";
+    r.stop = "1.7e308";
+    r.move(1800);
+    EXPECT_EQ(r.caption, "RF Frequency");
+    EXPECT_EQ(r.pointerFreq, 0);
+}
+
+} // namespace
+} // namespace orvex
