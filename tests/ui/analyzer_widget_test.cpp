@@ -271,6 +271,12 @@ TEST_F(AnalyzerWidgetTest, ForwardsPointerMovesAndClicks)
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(moved[0][0].toFloat(), 1260.0f);
 
+    widget_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget_));
+    QTest::mouseMove(&widget_, QPoint(200, 5)); // over lblRFANA, still the screen's
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved[1][0].toFloat(), 3000.0f);
+
     QTest::mouseClick(&widget_, Qt::RightButton, {}, QPoint(84, 50));
     EXPECT_EQ(clicked.size(), 0);
     QTest::mouseClick(&widget_, Qt::LeftButton, {}, QPoint(84, 50));
