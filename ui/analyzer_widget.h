@@ -1,0 +1,74 @@
+#pragma once
+
+#include "analyzer_lines.h"
+#include "analyzer_scene.h"
+#include "analyzer_surface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QLabel;
+
+namespace orvex {
+
+class LineShapeObject;
+
+// The simulated spectrum-analyzer screen Frame4: the graticule, the 71
+// product lines, the two markers and the RF readout. It paints and forwards
+// pointer movements and clicks; what they mean is decided elsewhere.
+class AnalyzerWidget : public QWidget, public AnalyzerSurface {
+    Q_OBJECT
+
+public:
+    explicit AnalyzerWidget(QWidget* parent = nullptr);
+
+    // AnalyzerSurface: index into productLines(), marker 0 or 1.
+    LineShape& productLine(int index) override;
+    LineShape& marker(int which) override;
+    void setReadout(Readout readout, const std::string& text) override;
+
+    // The two 1 x 1 readouts stand on the main window; until they are given,
+    // writes to them are dropped.
+    void setReadoutLabels(QLabel* diffSpur, QLabel* sumSpur);
+
+    // Any of the 92 lines by objectName ("Line1", "Spurs0x1", "Mrkr2"), or null.
+    LineShapeObject* line(const QString& name) const;
+    QLabel* rfReadout() const { return rfReadout_; }
+
+    // Sweep and single step switch the screen's pointer to the crosshair.
+    void setCrosshairCursor(bool on);
+
+    // What the screen shows now, for painting elsewhere (the printout).
+    AnalyzerScene scene() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // Pointer position from the screen's left edge, in twips.
+    void pointerMoved(float xTwips);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createLines();
+    void createRfReadout();
+    LineShapeObject* addLine(const QString& name, const SceneLine& shape);
+
+    std::vector<LineShapeObject*> lines_; // painting order: graticule, products, markers
+    std::array<LineShapeObject*, ProductLineCount> products_{};
+    std::array<LineShapeObject*, 2> markers_{};
+    QLabel* rfReadout_ = nullptr;
+    QPointer<QLabel> diffSpurReadout_;
+    QPointer<QLabel> sumSpurReadout_;
+    bool pressed_ = false;
+};
+
+} // namespace orvex

@@ -1,0 +1,81 @@
+#include "help.h"
+
+#include "help_texts.h"
+#include "help_viewer.h"
+#include "qt_message_sink.h"
+#include "single_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QShortcut>
+
+namespace orvex {
+
+namespace {
+
+SingleWindow& viewerSlot()
+{
+    static SingleWindow slot([] { return new HelpViewer; });
+    return slot;
+}
+
+} // namespace
+
+QStringList helpFileCandidates()
+{
+    const QString name = QString::fromUtf8(HelpFileName.data(), static_cast<qsizetype>(HelpFileName.size()));
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(programDir.filePath(name)),
+            QDir::cleanPath(programDir.filePath("../share/orvex/" + name))};
+}
+
+QString helpFilePath()
+{
+    const QStringList candidates = helpFileCandidates();
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return candidates.front();
+}
+
+HelpViewer* openHelp(MessageSink& sink, const QString& path)
+{
+    auto& viewer = static_cast<HelpViewer&>(viewerSlot().ensure());
+    if (!viewer.showFile(path)) {
+        sink.show(helpFileMissingMessage(path.toStdString()));
+        return nullptr;
+    }
+    viewerSlot().show();
+    return &viewer;
+}
+
+HelpViewer* openHelp(QWidget* parent)
+{
+    QtMessageSink sink(parent);
+    return openHelp(sink);
+}
+
+HelpViewer* openHelpViewer()
+{
+    return static_cast<HelpViewer*>(viewerSlot().openWindow());
+}
+
+void closeHelpViewer()
+{
+    viewerSlot().close();
+}
+
+void installHelpKey(QWidget& window, MessageSink* sink)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    QObject::connect(key, &QShortcut::activated, &window, [&window, sink] {
+        if (sink)
+            openHelp(*sink);
+        else
+            openHelp(&window);
+    });
+}
+
+} // namespace orvex

@@ -1,0 +1,73 @@
+#include "single_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orvex {
+
+QPoint centredTopLeft(const QRect& screen, const QSize& outerSize)
+{
+    return {screen.left() + (screen.width() - outerSize.width()) / 2,
+            screen.top() + (screen.height() - outerSize.height()) / 2};
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The platform window, made now if need be, knows the frame that the
+    // window system will put round the client area; move() places the
+    // frame's corner.
+    window.winId();
+    window.move(centredTopLeft(screen->geometry(), window.frameGeometry().size()));
+}
+
+SingleWindow::SingleWindow(Factory factory) : factory_(std::move(factory)) {}
+
+SingleWindow::~SingleWindow()
+{
+    // Widgets outlive their application only when the program forgot to
+    // close its windows; deleting one then would touch a dead application.
+    if (QCoreApplication::instance())
+        delete window_.data();
+}
+
+QWidget& SingleWindow::ensure()
+{
+    if (window_ && shown_ && window_->isHidden())
+        close(); // closed by the user: discard it, as a closed window is gone
+    if (!window_) {
+        window_ = factory_();
+        shown_ = false;
+        centreOnScreen(*window_);
+    }
+    return *window_;
+}
+
+QWidget& SingleWindow::show()
+{
+    QWidget& window = ensure();
+    window.show();
+    shown_ = true;
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+    return window;
+}
+
+QWidget* SingleWindow::openWindow() const
+{
+    return window_ && shown_ && !window_->isHidden() ? window_.data() : nullptr;
+}
+
+void SingleWindow::close()
+{
+    delete window_.data();
+    window_.clear();
+}
+
+} // namespace orvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+namespace orvex {
+
+// Top-left corner that centres a window of the given outer size on a screen.
+QPoint centredTopLeft(const QRect& screen, const QSize& outerSize);
+
+// Centres a top-level window on its screen, frame included where the window
+// system has told us the frame.
+void centreOnScreen(QWidget& window);
+
+// A secondary window that exists at most once. It is created on first use and
+// centred then; opening it again while it is open raises the same window.
+// Once the user has closed it, the next use makes a fresh one, centred again,
+// as closing a window discards it.
+class SingleWindow {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    explicit SingleWindow(Factory factory);
+    ~SingleWindow();
+    SingleWindow(const SingleWindow&) = delete;
+    SingleWindow& operator=(const SingleWindow&) = delete;
+
+    // The open window, created (not yet shown) if there is none.
+    QWidget& ensure();
+    // ensure(), then show it, raise it and give it the focus; not modal.
+    QWidget& show();
+    // The window while it is shown and has not been closed, else null.
+    QWidget* openWindow() const;
+    // Closes and destroys the window, if there is one.
+    void close();
+
+private:
+    Factory factory_;
+    QPointer<QWidget> window_;
+    bool shown_ = false; // hidden after being shown means closed by the user
+};
+
+} // namespace orvex

@@ -1,0 +1,40 @@
+#include "title_bitmap.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace orvex {
+
+QImage titleBitmap()
+{
+    QImage image(TitleBitmapSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QRect band = image.rect();
+
+    QLinearGradient gradient(band.topLeft(), band.topRight());
+    gradient.setColorAt(0.0, QColor(0, 0, 128));   // the sum lines' navy
+    gradient.setColorAt(0.5, QColor(200, 220, 255)); // light behind the navy text
+    gradient.setColorAt(1.0, QColor(235, 242, 255));
+    painter.fillRect(band, gradient);
+    painter.setPen(QColor(255, 255, 192));         // the analyzer's light yellow
+    painter.drawLine(band.bottomLeft(), band.bottomRight());
+
+    QFont name("Liberation Sans");
+    name.setPixelSize(20);
+    name.setBold(true);
+    name.setItalic(true);
+    painter.setFont(name);
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(10, 0, 0, -2), Qt::AlignLeft | Qt::AlignVCenter, "ORVEX");
+
+    QFont line("Liberation Sans");
+    line.setPixelSize(11);
+    painter.setFont(line);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawText(band.adjusted(0, 0, -10, -2), Qt::AlignRight | Qt::AlignVCenter,
+                     "Mixer Spurious Analysis  -  Kelmar");
+    return image;
+}
+
+} // namespace orvex
