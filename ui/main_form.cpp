@@ -47,15 +47,17 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         auto* picture = new QLabel(parent);
         picture->setFrameShape(QFrame::Panel);
         picture->setFrameShadow(QFrame::Sunken);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a larger bitmap is cut at the right
         return picture;
     }
     }
     return new QWidget(parent);
 }
 
-void applyLook(QWidget* widget, unsigned look)
+void applyLook(QWidget* widget, Kind kind, unsigned look)
 {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && (kind == Kind::Label || kind == Kind::Caption)) {
         const Qt::Alignment across = look & Right ? Qt::AlignRight : look & Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(across | Qt::AlignVCenter);
     }
@@ -91,7 +93,7 @@ void buildControls(FormSurface& client)
         QWidget* widget = create(spec, parent ? parent : &client);
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        applyLook(widget, spec.look);
+        applyLook(widget, spec.kind, spec.look);
         built.insert(widget->objectName(), widget);
     }
 }

@@ -150,7 +150,7 @@ inline constexpr ControlSpec Controls[] = {
 
     // Group 9: the title area
     {Kind::Picture, "Picture1", nullptr, 2520, 5160, 4815, 585, ""},
-    {Kind::Field, "txtUSERAREA", "Picture1", 0, 90, 4815, 405, "TITLE:"},
+    {Kind::Field, "txtUSERAREA", "Picture1", 0, 90, 4815, 405, "TITLE:", Hidden}, // shown by chkUSERAREA
     {Kind::Check, "chkUSERAREA", nullptr, 7440, 5280, 255, 255, ""},
 };
 

@@ -1,28 +1,34 @@
 #include "main_window.h"
 
 #include "analyzer_widget.h"
+#include "caption_help.h"
 #include "conversions.h"
 #include "focus_watcher.h"
 #include "fonts.h"
 #include "form_surface.h"
+#include "help.h"
 #include "level_rule.h"
 #include "main_form.h"
 #include "main_layout.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "secondary_commands.h"
 #include "solve_command.h"
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
+#include "title_bitmap.h"
 #include "twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPixmap>
 #include <QScreen>
 
 namespace orvex {
@@ -41,8 +47,11 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     mixer_ = new MixerAccess(this);
     levels_ = new LevelRule(*form_, state_, *mixer_, *analyzer_, messages_, *focus_, this);
     solve_ = new SolveCommand(*form_, state_, *grid_, *cells_, *levels_, messages_, *focus_, this);
+    secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
+    connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
+    offerHelp();
 
     startUp();
 }
@@ -56,6 +65,8 @@ void MainWindow::buildClientArea()
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_ = std::make_unique<MainForm>(*client_, *menuBar());
+
+    form_->Picture1->setPixmap(QPixmap::fromImage(titleBitmap()));
 
     analyzer_ = new AnalyzerWidget(client_);
     analyzer_->setGeometry(twipsRect(AnalyzerRect.left, AnalyzerRect.top, AnalyzerRect.width, AnalyzerRect.height));
@@ -75,6 +86,20 @@ void MainWindow::watchFocus()
              f.txtLOFreq, f.txtLOPower, f.cboLOHar, f.txtRFStart, f.txtRFStop, f.cboSteps, f.txtRFPower, f.cboRFHar,
              f.txtIFStart, f.txtMarker1, f.txtMarker2, f.txtIFStop, f.cmdCalculate})
         focus_->watch(control);
+}
+
+// F1 opens the help file; a click on a caption explains its control.
+void MainWindow::offerHelp()
+{
+    installHelpKey(*this, &messages_);
+    new CaptionHelpClicks(*client_, HelpWindow::Main, messages_);
+}
+
+// Each Mixer Parameters window is new, and so are its captions.
+void MainWindow::offerMixerHelp(MixerWindow* mixer)
+{
+    installHelpKey(*mixer, &messages_);
+    new CaptionHelpClicks(*mixer, HelpWindow::Mixer, messages_);
 }
 
 void MainWindow::startUp()
@@ -117,10 +142,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// Mixer Parameters, then About and the order form.
+// Mixer Parameters, then About and the order form; the help viewer last.
 void MainWindow::closeSecondaryWindows()
 {
     mixer_->close();
+    SecondaryCommands::closeWindows();
+    closeHelpViewer();
 }
 
 } // namespace orvex

@@ -15,6 +15,8 @@ class LevelRule;
 class MainForm;
 class MessageSink;
 class MixerAccess;
+class MixerWindow;
+class SecondaryCommands;
 class SolveCommand;
 class SpurGrid;
 class SpurGridModel;
@@ -45,6 +47,8 @@ protected:
 private:
     void buildClientArea();
     void watchFocus();
+    void offerHelp();
+    void offerMixerHelp(MixerWindow* mixer);
     void startUp();
     void centre();
     void fillLists();
@@ -62,6 +66,7 @@ private:
     MixerAccess* mixer_ = nullptr;
     LevelRule* levels_ = nullptr;
     SolveCommand* solve_ = nullptr;
+    SecondaryCommands* secondary_ = nullptr;
 };
 
 } // namespace orvex
