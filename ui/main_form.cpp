@@ -47,7 +47,6 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         auto* picture = new QLabel(parent);
         picture->setFrameShape(QFrame::Panel);
         picture->setFrameShadow(QFrame::Sunken);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a larger bitmap is cut at the right
         return picture;
     }
     }

@@ -66,7 +66,7 @@ void MainWindow::buildClientArea()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_ = std::make_unique<MainForm>(*client_, *menuBar());
 
-    form_->Picture1->setPixmap(QPixmap::fromImage(titleBitmap()));
+    showTitleBand();
 
     analyzer_ = new AnalyzerWidget(client_);
     analyzer_->setGeometry(twipsRect(AnalyzerRect.left, AnalyzerRect.top, AnalyzerRect.width, AnalyzerRect.height));
@@ -86,6 +86,16 @@ void MainWindow::watchFocus()
              f.txtLOFreq, f.txtLOPower, f.cboLOHar, f.txtRFStart, f.txtRFStop, f.cboSteps, f.txtRFPower, f.cboRFHar,
              f.txtIFStart, f.txtMarker1, f.txtMarker2, f.txtIFStop, f.cmdCalculate})
         focus_->watch(control);
+}
+
+// The band is a little wider than its box at 15 twips to the pixel: it is
+// shrunk to the box, keeping its proportions, rather than cut off.
+void MainWindow::showTitleBand()
+{
+    QLabel& picture = *form_->Picture1;
+    const QImage band = titleBitmap().scaled(picture.contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    picture.setPixmap(QPixmap::fromImage(band));
 }
 
 // F1 opens the help file; a click on a caption explains its control.

@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildClientArea();
+    void showTitleBand();
     void watchFocus();
     void offerHelp();
     void offerMixerHelp(MixerWindow* mixer);
