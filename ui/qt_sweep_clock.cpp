@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 // is set in whole milliseconds and its wake-up can be a millisecond late.
 constexpr std::chrono::nanoseconds FinishOnClock = 2ms;
 // The very end is spun: a thread's sleep can overrun by some tens of
-// microseconds.
+// microseconds, and a yield can hand the processor to another program for a
+// whole time slice.
 constexpr std::chrono::nanoseconds SpinWindow = 200us;
 // However long the wait, the stop request is looked at this often even when
 // no event arrives to wake the loop.
@@ -71,8 +72,8 @@ void QtSweepClock::finishOnClock(TimePoint deadline)
     const TimePoint spinFrom = deadline - SpinWindow;
     if (now() < spinFrom)
         std::this_thread::sleep_until(spinFrom);
-    while (!stopping() && now() < deadline)
-        std::this_thread::yield();
+    while (!stopping() && now() < deadline) {
+    }
 }
 
 bool QtSweepClock::stopping() const
