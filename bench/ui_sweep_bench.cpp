@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +53,7 @@ private:
 };
 
 // The real clock, noting when the sweep started, when the last wait (the
-// pause after the pass) began, and the latest any wait ended.
+// pause after the pass) began, and how late each wait ended.
 class NotingClock : public SweepClock {
 public:
     explicit NotingClock(SweepClock& real)
@@ -70,12 +71,12 @@ public:
     {
         lastWaitFrom = real_.now();
         real_.waitUntil(deadline);
-        worstLate = std::max(worstLate, nanoseconds(real_.now() - deadline));
+        lateness.push_back(real_.now() - deadline);
     }
 
     TimePoint start{};
     TimePoint lastWaitFrom{};
-    nanoseconds worstLate{0};
+    std::vector<nanoseconds> lateness;
 
 private:
     SweepClock& real_;
@@ -91,7 +92,7 @@ void BM_SweepPassPacing(benchmark::State& state)
     QtSweepClock real([] { return false; });
     double passRatio = 0;
     double totalRatio = 0;
-    nanoseconds worstLate{0};
+    std::vector<nanoseconds> lateness;
     for (auto _ : state) {
         NotingClock clock(real);
         Sweep(host, clock).run(BenchSteps);
@@ -100,12 +101,18 @@ void BM_SweepPassPacing(benchmark::State& state)
         state.SetIterationTime(pass.count());
         passRatio += pass / nominalPass;
         totalRatio += duration<double>(end - clock.start) / (nominalPass + pause);
-        worstLate = std::max(worstLate, clock.worstLate);
+        lateness.insert(lateness.end(), clock.lateness.begin(), clock.lateness.end());
     }
     const double runs = double(state.iterations());
     state.counters["pass_ratio"] = passRatio / runs;
     state.counters["total_ratio"] = totalRatio / runs;
-    state.counters["worst_late_us"] = duration<double, std::micro>(worstLate).count();
+    // The typical wait against the worst: the worst is the machine's, a
+    // thread of a busy machine being set aside for milliseconds now and then.
+    std::sort(lateness.begin(), lateness.end());
+    if (!lateness.empty()) {
+        state.counters["median_late_us"] = duration<double, std::micro>(lateness[lateness.size() / 2]).count();
+        state.counters["worst_late_us"] = duration<double, std::micro>(lateness.back()).count();
+    }
     state.counters["nominal_pass_ms"] = duration<double, std::milli>(nominalPass).count();
 }
 // Speeds 1000, 10000, 50000 (a pass of 1 s, 0.1 s, 0.02 s); no drawing, then

@@ -18,10 +18,10 @@ using namespace std::chrono_literals;
 // Left to the steady clock rather than to an event-loop timer: such a timer
 // is set in whole milliseconds and its wake-up can be a millisecond late.
 constexpr std::chrono::nanoseconds FinishOnClock = 2ms;
-// The very end is spun: a thread's sleep can overrun by some tens of
-// microseconds, and a yield can hand the processor to another program for a
-// whole time slice.
-constexpr std::chrono::nanoseconds SpinWindow = 200us;
+// The very end is spun: a thread's sleep can overrun by a few hundred
+// microseconds on a virtual machine, and a yield can hand the processor to
+// another program for a whole time slice.
+constexpr std::chrono::nanoseconds SpinWindow = 500us;
 // However long the wait, the stop request is looked at this often even when
 // no event arrives to wake the loop.
 constexpr std::chrono::milliseconds LongestSleep = 50ms;
