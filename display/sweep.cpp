@@ -58,8 +58,12 @@ SweepClock::TimePoint Sweep::waitFrom(SweepClock::TimePoint from, std::chrono::n
 {
     const SweepClock::TimePoint deadline = from + wait;
     const SweepClock::TimePoint now = clock_.now();
-    if (now >= deadline)
+    if (now >= deadline) {
+        // Late: no wait, but the clock still gets to serve pending events,
+        // so that Esc stops a sweep whose drawing outruns its speed.
+        clock_.waitUntil(now);
         return now;
+    }
     clock_.waitUntil(deadline);
     return deadline;
 }

@@ -183,7 +183,10 @@ TEST_F(SweepTest, OverrunningDrawingDoesNotWait)
 {
     host.drawTime = 200ms; // longer than a step's share of 90.9 ms
     sweep.run(10);
-    EXPECT_EQ(clock.waits, std::vector<nanoseconds>{pause});
+    // Each late step only lets the clock serve events: a wait of nothing.
+    std::vector<nanoseconds> expected(11, 0ns);
+    expected.push_back(pause);
+    EXPECT_EQ(clock.waits, expected);
     EXPECT_EQ(clock.elapsed(), 11 * 200ms + pause);
 }
 
