@@ -56,7 +56,13 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+// The controls go after the state they serve: no rule may run on the focus
+// they give up while they go.
+MainWindow::~MainWindow()
+{
+    focus_->blockSignals(true);
+    closeSecondaryWindows();
+}
 
 void MainWindow::buildClientArea()
 {

@@ -164,6 +164,38 @@ TEST_F(SolveTest, AnUnreadableInputStopsTheSolveBeforeAnythingChanges)
     }
 }
 
+// Every solve passes the RF power's rule: its warning shows whichever field
+// the focus was in. Clicked from txtRFPower, leaving the field runs the rule
+// once and the solve once more; a click from code runs it once.
+TEST_F(SolveTest, TheRFPowerRuleRunsWithEverySolve)
+{
+    struct Case {
+        const char* name;
+        const char* focusedBefore;
+        bool mouse;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"mouse, from the LO frequency", "txtLOFreq", true, 1},
+        {"mouse, from the RF power", "txtRFPower", true, 2},
+        {"from code, focus in the RF power", "txtRFPower", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        form().txtRFPower->setText("4");
+        focusOn(window->findChild<QWidget*>(c.focusedBefore));
+        if (c.mouse)
+            solve();
+        else
+            form().cmdCalculate->click();
+        EXPECT_EQ(shownTexts(), std::vector<std::string>(c.warnings, rfWithin5dBMessage().text));
+        EXPECT_TRUE(form().cmdCalculate->hasFocus());
+        EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz") << "the warning is advisory";
+        TearDown();
+    }
+}
+
 // The click that tries to leave a refused field does not solve as well.
 TEST_F(SolveTest, AClickThatCannotLeaveAFieldDoesNotSolve)
 {

@@ -154,6 +154,11 @@ TEST_F(StartUpTest, GroupsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(control->geometry(), c.pixels) << c.name;
     }
     EXPECT_EQ(form().txtRFPower->parentWidget()->objectName(), "Frame2");
+    for (int i = 20; i <= 26; ++i) {
+        const auto* line = window->centralWidget()->findChild<LineShapeObject*>(QStringLiteral("Line%1").arg(i));
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_TRUE(line->isVisible()) << i;
+    }
 }
 
 TEST_F(StartUpTest, MenusInMenuBarOrder)
@@ -209,6 +214,22 @@ TEST_F(StartUpTest, StateBeforeTheFirstSolve)
     EXPECT_FALSE(mixer->isVisible());
     EXPECT_EQ(mixer->conversionLoss(), "8");
     EXPECT_EQ(mixer->loIsolation(), "25");
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+// Tearing the window down takes the focus from its field; that is no leave
+// of the field, and no box is shown for it.
+TEST_F(StartUpTest, ClosingWithTheFocusInAPowerFieldRunsNoRule)
+{
+    form().txtLOPower->setText("abc");
+    focusOn(form().txtLOPower);
+    window.reset();
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 } // namespace
