@@ -3,6 +3,8 @@
 #include "qt_sweep_clock.h"
 #include "sweep_input_guard.h"
 
+#include <utility>
+
 namespace orvex {
 
 namespace {
@@ -32,12 +34,25 @@ private:
 
 } // namespace
 
+SweepClockFactory qtSweepClockFactory()
+{
+    return [](std::function<bool()> stopRequested) -> std::unique_ptr<SweepClock> {
+        return std::make_unique<QtSweepClock>(std::move(stopRequested));
+    };
+}
+
 GuardedSweepResult runGuardedSweep(QWidget& window, SweepHost& host, int numSteps)
+{
+    return runGuardedSweep(window, host, numSteps, qtSweepClockFactory());
+}
+
+GuardedSweepResult runGuardedSweep(QWidget& window, SweepHost& host, int numSteps,
+                                   const SweepClockFactory& makeClock)
 {
     SweepInputGuard guard(&window);
     GuardedHost guardedHost(host, guard);
-    QtSweepClock clock([&guardedHost] { return guardedHost.stopRequested(); });
-    Sweep sweep(guardedHost, clock);
+    const std::unique_ptr<SweepClock> clock = makeClock([&guardedHost] { return guardedHost.stopRequested(); });
+    Sweep sweep(guardedHost, *clock);
     GuardedSweepResult result;
     result.sweep = sweep.run(numSteps);
     result.closeRequested = guard.closeRequested();
