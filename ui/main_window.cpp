@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "analyzer_commands.h"
 #include "analyzer_widget.h"
 #include "caption_help.h"
 #include "conversions.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
     offerHelp();
+    analyzerCommands_ = new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
 
     startUp();
 }

@@ -8,6 +8,7 @@
 
 namespace orvex {
 
+class AnalyzerCommands;
 class AnalyzerWidget;
 class FocusWatcher;
 class FormSurface;
@@ -68,6 +69,7 @@ private:
     LevelRule* levels_ = nullptr;
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
+    AnalyzerCommands* analyzerCommands_ = nullptr;
 };
 
 } // namespace orvex

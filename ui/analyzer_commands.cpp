@@ -1,0 +1,15 @@
+#include "analyzer_commands.h"
+
+#include "step_command.h"
+
+namespace orvex {
+
+AnalyzerCommands::AnalyzerCommands(QWidget& /*window*/, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
+                                   SpurGrid& grid, SpurGridModel& cells, MessageSink& messages,
+                                   FocusWatcher& focus, QObject* parent)
+    : QObject(parent),
+      step_(new StepCommand(form, state, analyzer, grid, cells, messages, focus, this))
+{
+}
+
+} // namespace orvex

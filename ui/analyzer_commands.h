@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace orvex {
+
+class AnalyzerWidget;
+class FocusWatcher;
+class MainForm;
+class MessageSink;
+class SpurGrid;
+class SpurGridModel;
+class StepCommand;
+struct WindowState;
+
+// The jobs of the analyzer screen, each wired to its controls: single step
+// and step back.
+class AnalyzerCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // window: the main window, which owns everything else passed here.
+    AnalyzerCommands(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
+                     SpurGrid& grid, SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus,
+                     QObject* parent = nullptr);
+
+    StepCommand& step() const { return *step_; }
+
+private:
+    StepCommand* step_;
+};
+
+} // namespace orvex

@@ -1,0 +1,91 @@
+#include "step_command.h"
+
+#include "action_inputs.h"
+#include "analyzer_widget.h"
+#include "focus_watcher.h"
+#include "main_form.h"
+#include "spur_grid_model.h"
+#include "window_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvex {
+
+StepCommand::StepCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer, SpurGrid& grid,
+                         SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, QObject* parent)
+    : QObject(parent), form_(form), state_(state), analyzer_(analyzer), cells_(cells), messages_(messages),
+      focus_(focus), drawing_(analyzer), sequence_(drawing_, grid, *this)
+{
+    connect(form_.cmdSingleStep, &QPushButton::clicked, this, [this] { step(StepDirection::Forward); });
+    connect(form_.cmdSTEPBACK, &QPushButton::clicked, this, [this] { step(StepDirection::Back); });
+}
+
+void StepCommand::step(StepDirection direction)
+{
+    // The click could not leave a field that refused to be left.
+    if (focus_.isHolding())
+        return;
+    const std::optional<StepRequest> request = readRequest(direction);
+    if (!request)
+        return;
+    MarkerFreqs markers{state_.marker1Freq, state_.marker2Freq};
+    {
+        // The grid's views hear of the refill once, not cell by cell.
+        const GridBatch batch(cells_);
+        sequence_.run(*request, StepState{*state_.matrix, state_.solved, markers});
+    }
+    state_.marker1Freq = markers.marker1;
+    state_.marker2Freq = markers.marker2;
+}
+
+// Every text is read before anything is drawn: a bad one leaves the screen,
+// the grid and the step pointer as they were.
+std::optional<StepRequest> StepCommand::readRequest(StepDirection direction)
+{
+    const std::optional<MarkerFreqs> markers = readMarkerFields(form_, messages_, focus_);
+    if (!markers)
+        return std::nullopt;
+    const std::optional<int> nMax = readHarmonicList(*form_.cboLOHar, messages_, focus_);
+    if (!nMax)
+        return std::nullopt;
+    const std::optional<int> mMax = readHarmonicList(*form_.cboRFHar, messages_, focus_);
+    if (!mMax)
+        return std::nullopt;
+    return StepRequest{direction,     markers->marker1, markers->marker2, *nMax, *mMax,
+                       form_.chkSUMONLY->isChecked(), state_.currentUnit};
+}
+
+void StepCommand::setCrosshair()
+{
+    analyzer_.setCrosshairCursor(true);
+}
+
+std::string StepCommand::stepPointerText() const
+{
+    return form_.lblStepPointer->text().toStdString();
+}
+
+void StepCommand::setStepPointerText(const std::string& text)
+{
+    form_.lblStepPointer->setText(QString::fromStdString(text));
+}
+
+void StepCommand::setRFDisplayText(const std::string& text)
+{
+    form_.txtRFDisFreq->setText(QString::fromStdString(text));
+}
+
+void StepCommand::showWorkingText(const std::string& text)
+{
+    QLabel& working = *form_.lblWorking2;
+    working.show();
+    working.clear();
+    working.setText(QString::fromStdString(text));
+    working.repaint();
+}
+
+} // namespace orvex

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "analyzer_drawing.h"
+#include "step_host.h"
+#include "step_sequence.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+namespace orvex {
+
+class AnalyzerWidget;
+class FocusWatcher;
+class MainForm;
+class MessageSink;
+class SpurGrid;
+class SpurGridModel;
+struct WindowState;
+
+// "+" and "-": show one stored RF point on the analyzer screen, refill the
+// grid with its products alone and write its RF frequency under the grid;
+// the step pointer lives in the hidden lblStepPointer.
+class StepCommand : public QObject, private StepHost {
+    Q_OBJECT
+
+public:
+    StepCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer, SpurGrid& grid,
+                SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
+
+    // cmdSingleStep click (Forward) and cmdSTEPBACK click (Back).
+    void step(StepDirection direction);
+
+private:
+    std::optional<StepRequest> readRequest(StepDirection direction);
+
+    // StepHost
+    void setCrosshair() override;
+    std::string stepPointerText() const override;
+    void setStepPointerText(const std::string& text) override;
+    void setRFDisplayText(const std::string& text) override;
+    void showWorkingText(const std::string& text) override;
+
+    MainForm& form_;
+    WindowState& state_;
+    AnalyzerWidget& analyzer_;
+    SpurGridModel& cells_;
+    MessageSink& messages_;
+    FocusWatcher& focus_;
+    AnalyzerDrawing drawing_;
+    StepSequence sequence_;
+};
+
+} // namespace orvex
