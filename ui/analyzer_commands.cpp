@@ -1,14 +1,16 @@
 #include "analyzer_commands.h"
 
 #include "step_command.h"
+#include "sweep_command.h"
 
 namespace orvex {
 
-AnalyzerCommands::AnalyzerCommands(QWidget& /*window*/, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
+AnalyzerCommands::AnalyzerCommands(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
                                    SpurGrid& grid, SpurGridModel& cells, MessageSink& messages,
                                    FocusWatcher& focus, QObject* parent)
     : QObject(parent),
-      step_(new StepCommand(form, state, analyzer, grid, cells, messages, focus, this))
+      step_(new StepCommand(form, state, analyzer, grid, cells, messages, focus, this)),
+      sweep_(new SweepCommand(window, form, state, analyzer, messages, focus, this))
 {
 }
 

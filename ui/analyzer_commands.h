@@ -13,10 +13,11 @@ class MessageSink;
 class SpurGrid;
 class SpurGridModel;
 class StepCommand;
+class SweepCommand;
 struct WindowState;
 
 // The jobs of the analyzer screen, each wired to its controls: single step
-// and step back.
+// and step back, and the sweep.
 class AnalyzerCommands : public QObject {
     Q_OBJECT
 
@@ -27,9 +28,11 @@ public:
                      QObject* parent = nullptr);
 
     StepCommand& step() const { return *step_; }
+    SweepCommand& sweep() const { return *sweep_; }
 
 private:
     StepCommand* step_;
+    SweepCommand* sweep_;
 };
 
 } // namespace orvex
