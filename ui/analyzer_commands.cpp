@@ -1,5 +1,6 @@
 #include "analyzer_commands.h"
 
+#include "pointer_readout_command.h"
 #include "step_command.h"
 #include "sweep_command.h"
 
@@ -10,7 +11,8 @@ AnalyzerCommands::AnalyzerCommands(QWidget& window, MainForm& form, WindowState&
                                    FocusWatcher& focus, QObject* parent)
     : QObject(parent),
       step_(new StepCommand(form, state, analyzer, grid, cells, messages, focus, this)),
-      sweep_(new SweepCommand(window, form, state, analyzer, messages, focus, this))
+      sweep_(new SweepCommand(window, form, state, analyzer, messages, focus, this)),
+      readout_(new PointerReadoutCommand(form, state, analyzer, this))
 {
 }
 

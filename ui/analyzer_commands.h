@@ -10,6 +10,7 @@ class AnalyzerWidget;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
+class PointerReadoutCommand;
 class SpurGrid;
 class SpurGridModel;
 class StepCommand;
@@ -17,7 +18,7 @@ class SweepCommand;
 struct WindowState;
 
 // The jobs of the analyzer screen, each wired to its controls: single step
-// and step back, and the sweep.
+// and step back, the sweep, and the pointer readout.
 class AnalyzerCommands : public QObject {
     Q_OBJECT
 
@@ -29,10 +30,12 @@ public:
 
     StepCommand& step() const { return *step_; }
     SweepCommand& sweep() const { return *sweep_; }
+    PointerReadoutCommand& pointerReadout() const { return *readout_; }
 
 private:
     StepCommand* step_;
     SweepCommand* sweep_;
+    PointerReadoutCommand* readout_;
 };
 
 } // namespace orvex
