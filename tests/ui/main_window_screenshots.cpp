@@ -1,7 +1,9 @@
-// Saves pictures of the main window after start-up and after a solve, and of
-// the Mixer Parameters window, for looking at the layout with real fonts.
+// Saves pictures of the main window after start-up, after a solve and after a
+// "+" step, of the analyzer screen after that step and after a full sweep, and
+// of the Mixer Parameters window, for looking at the layout with real fonts.
 // Usage: main_window_screenshots <folder>
 
+#include "analyzer_widget.h"
 #include "main_form.h"
 #include "main_window.h"
 #include "message_sink.h"
@@ -9,6 +11,7 @@
 #include "mixer_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +59,15 @@ int main(int argc, char* argv[])
 
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_solved.png") && ok;
+
+    QTest::mouseClick(window.form().cmdSingleStep, Qt::LeftButton);
+    ok = save(window, folder, "main_stepped.png") && ok;
+    ok = save(window.analyzer(), folder, "analyzer_step.png") && ok;
+
+    // One pass at the fastest speed: under half a second.
+    window.form().cboSweepSpeed->setCurrentText(QStringLiteral("50000"));
+    QTest::mouseClick(window.form().cmdSweep, Qt::LeftButton);
+    ok = save(window.analyzer(), folder, "analyzer_sweep.png") && ok;
 
     window.mixer().show();
     orvex::MixerWindow* mixer = window.mixer().current();
