@@ -1,0 +1,74 @@
+// One click of "+" through the main window's real widgets: the markers, the
+// three readouts and 71 product lines each repainted at once (74 synchronous
+// repaints with lblWorking2's), the products of the point recomputed and the
+// grid refilled for it, then the grid's one repaint as the event loop runs.
+// At the start-up values (a 6 x 5 block) and at the largest lists (12 x 12,
+// every product in range so that every cell of the block is written).
+
+#include "main_form.h"
+#include "main_window.h"
+#include "message_sink.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class AnswerOk : public orvex::MessageSink {
+public:
+    orvex::MessageAnswer show(const orvex::Message&) override
+    {
+        ++shown;
+        return orvex::MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+void PlusClick(benchmark::State& state)
+{
+    AnswerOk messages;
+    orvex::MainWindow window(messages);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        state.SkipWithError("window not active");
+        return;
+    }
+    orvex::MainForm& form = window.form();
+    if (state.range(0) == 1) {
+        form.cboSteps->setCurrentText("100");
+        form.cboLOHar->setCurrentText("12");
+        form.cboRFHar->setCurrentText("12");
+        form.txtIFStart->setText("0");
+        form.txtIFStop->setText("1000");
+    }
+    QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::mouseClick(form.cmdSingleStep, Qt::LeftButton);
+        QApplication::processEvents(); // the grid's one repaint
+    }
+    if (messages.shown != 0)
+        state.SkipWithError("a message box was raised");
+}
+BENCHMARK(PlusClick)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
