@@ -53,7 +53,8 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
     offerHelp();
-    analyzerCommands_ = new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
+    analyzerCommands_ =
+        new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
 
     startUp();
 }

@@ -57,7 +57,8 @@ TEST_F(SweepTest, TenPassesEndWithOneSweepChecked)
     EXPECT_EQ(form().lblIFSUM->text(), "40.50");
     EXPECT_EQ(line("Mrkr1").x1(), 1260.0f);
     EXPECT_EQ(line("Mrkr2").x1(), 1800.0f);
-    EXPECT_EQ(form().txtRFDisFreq->text(), "12.9 GHz") << "point 1, from the second step: the sweep leaves the step's field alone";
+    // Point 1, from the second step: the sweep leaves the step's field alone.
+    EXPECT_EQ(form().txtRFDisFreq->text(), "12.9 GHz");
     EXPECT_TRUE(sink.shown.empty());
 }
 
