@@ -49,12 +49,12 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     levels_ = new LevelRule(*form_, state_, *mixer_, *analyzer_, messages_, *focus_, this);
     solve_ = new SolveCommand(*form_, state_, *grid_, *cells_, *levels_, messages_, *focus_, this);
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
+    analyzerCommands_ =
+        new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
     offerHelp();
-    analyzerCommands_ =
-        new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
 
     startUp();
 }

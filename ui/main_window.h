@@ -66,10 +66,10 @@ private:
     AnalyzerWidget* analyzer_ = nullptr;
     FocusWatcher* focus_ = nullptr;
     MixerAccess* mixer_ = nullptr;
+    AnalyzerCommands* analyzerCommands_ = nullptr;
     LevelRule* levels_ = nullptr;
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
-    AnalyzerCommands* analyzerCommands_ = nullptr;
 };
 
 } // namespace orvex
