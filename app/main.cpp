@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Orvex");
     orvex::QtMessageSink messages;
     orvex::MainWindow window(messages);
     window.show();
