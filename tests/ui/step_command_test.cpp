@@ -174,7 +174,8 @@ TEST_F(StepTest, AStepRefillsTheBlockOfTheCurrentLimitsOnly)
 enum class Action { Plus, Minus, Sweep };
 
 // A text the action cannot read: one box, the focus in that control, and
-// nothing drawn, written or moved on.
+// nothing drawn, written or moved on; also when the click comes from that
+// very control, whose own leave check may have spoken first.
 TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
 {
     struct Case {
@@ -182,15 +183,17 @@ TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
         Action action;
         const char* control;
         const char* text;
+        bool clickedFromIt; // else from "Solve  Matrix"
     };
     const Case cases[] = {
-        {"+, marker 1 letters", Action::Plus, "txtMarker1", "abc"},
-        {"-, marker 2 empty", Action::Minus, "txtMarker2", ""},
-        {"+, marker 2 half a number", Action::Plus, "txtMarker2", "40x"},
-        {"Sweep, marker 1 half a number", Action::Sweep, "txtMarker1", "37x"},
-        {"Sweep, marker 2 letters", Action::Sweep, "txtMarker2", "forty"},
-        {"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14"},
-        {"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six"},
+        {"+, marker 1 letters", Action::Plus, "txtMarker1", "abc", false},
+        {"+, marker 1 letters, clicked from the field", Action::Plus, "txtMarker1", "abc", true},
+        {"-, marker 2 empty", Action::Minus, "txtMarker2", "", false},
+        {"+, marker 2 half a number", Action::Plus, "txtMarker2", "40x", false},
+        {"Sweep, marker 1 half a number", Action::Sweep, "txtMarker1", "37x", false},
+        {"Sweep, marker 2 letters, clicked from the field", Action::Sweep, "txtMarker2", "forty", true},
+        {"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14", false},
+        {"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +210,8 @@ TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
             list->addItem(c.text);
             list->setCurrentText(c.text);
         }
+        if (c.clickedFromIt)
+            focusOn(control);
         sink.shown.clear();
 
         c.action == Action::Plus ? plus() : c.action == Action::Minus ? minus() : sweep();
