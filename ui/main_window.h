@@ -9,6 +9,7 @@
 namespace orvex {
 
 class AnalyzerWidget;
+class FieldRules;
 class FocusWatcher;
 class FormSurface;
 class LevelRule;
@@ -68,6 +69,7 @@ private:
     LevelRule* levels_ = nullptr;
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
+    FieldRules* fieldRules_ = nullptr;
 };
 
 } // namespace orvex

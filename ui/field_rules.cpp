@@ -1,0 +1,14 @@
+#include "field_rules.h"
+
+#include "staleness_rule.h"
+
+namespace orvex {
+
+FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+                       QObject* parent)
+    : QObject(parent)
+{
+    new StalenessRule(form, focus, this);
+}
+
+} // namespace orvex
