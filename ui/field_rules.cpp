@@ -1,5 +1,6 @@
 #include "field_rules.h"
 
+#include "numeric_check_rule.h"
 #include "staleness_rule.h"
 
 namespace orvex {
@@ -9,6 +10,7 @@ FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages
     : QObject(parent)
 {
     new StalenessRule(form, focus, this);
+    new NumericCheckRule(form, state, messages, focus, this);
 }
 
 } // namespace orvex
