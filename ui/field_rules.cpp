@@ -1,5 +1,6 @@
 #include "field_rules.h"
 
+#include "auto_fill.h"
 #include "numeric_check_rule.h"
 #include "staleness_rule.h"
 
@@ -11,6 +12,7 @@ FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages
 {
     new StalenessRule(form, focus, this);
     new NumericCheckRule(form, state, messages, focus, this);
+    new AutoFill(form, messages, focus, this);
 }
 
 } // namespace orvex
