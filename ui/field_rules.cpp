@@ -3,6 +3,7 @@
 #include "auto_fill.h"
 #include "numeric_check_rule.h"
 #include "staleness_rule.h"
+#include "units_command.h"
 
 namespace orvex {
 
@@ -13,6 +14,7 @@ FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages
     new StalenessRule(form, focus, this);
     new NumericCheckRule(form, state, messages, focus, this);
     new AutoFill(form, messages, focus, this);
+    new UnitsCommand(form, state, this);
 }
 
 } // namespace orvex
