@@ -65,8 +65,21 @@ void AutoFill::fill(QLineEdit* clicked)
 
 void AutoFill::fillPair(Combine combine, QLineEdit* from1, QLineEdit* from2, QLineEdit* to1, QLineEdit* to2)
 {
-    write(to1, combined(combine, from1));
-    write(to2, combined(combine, from2));
+    const double first = combined(combine, from1);
+    const double second = combined(combine, from2);
+    if (!std::isfinite(first) || !std::isfinite(second)) {
+        refuse();
+        return;
+    }
+    write(to1, first);
+    write(to2, second);
+}
+
+// Numbers so large that the result is beyond every range, or markers that
+// are not numbers: the box, and no field changes.
+void AutoFill::refuse()
+{
+    messages_.show(numericCheckMessage());
 }
 
 double AutoFill::combined(Combine combine, const QLineEdit* source) const
@@ -83,14 +96,17 @@ void AutoFill::fillRangeEdge(QLineEdit* edge)
     const auto marker1 = readStrict(form_.txtMarker1->text().toStdString());
     const auto marker2 = readStrict(form_.txtMarker2->text().toStdString());
     if (!marker1 || !marker2) {
-        messages_.show(numericCheckMessage());
+        refuse();
         return;
     }
     const double halfWidth = (*marker2 - *marker1) * 0.5;
-    if (edge == form_.txtIFStart)
-        write(edge, std::floor(*marker1 - halfWidth));
-    else
-        write(edge, std::floor(lenient(form_.txtMarker2) + halfWidth));
+    const double end = edge == form_.txtIFStart ? std::floor(*marker1 - halfWidth)
+                                                : std::floor(lenient(form_.txtMarker2) + halfWidth);
+    if (!std::isfinite(end)) {
+        refuse();
+        return;
+    }
+    write(edge, end);
 }
 
 } // namespace orvex

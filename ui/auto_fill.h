@@ -13,7 +13,9 @@ class MessageSink;
 // Double-click shortcuts that fill fields from the others: a marker derives
 // both markers from the RF band, an RF field the band from the markers, each
 // by the sum or the difference with the LO; a display-range field widens the
-// marker band by half its width on its side.
+// marker band by half its width on its side. What cannot be computed (a
+// display-range end from a marker that is not a number, a result beyond every
+// range) shows the "Numeric Check" box and changes no field.
 class AutoFill : public QObject {
     Q_OBJECT
 
@@ -34,6 +36,7 @@ private:
     // A display-range end from the markers, read strictly.
     void fillRangeEdge(QLineEdit* edge);
     double combined(Combine combine, const QLineEdit* source) const;
+    void refuse();
 
     MainForm& form_;
     MessageSink& messages_;

@@ -139,29 +139,32 @@ TEST_F(AutoFillTest, EachFieldFillsItsPair)
     }
 }
 
-TEST_F(AutoFillTest, ADisplayRangeEndNeedsTwoNumericMarkers)
+// A display-range end needs two numeric markers; no fill writes a result
+// beyond every range.
+TEST_F(AutoFillTest, ABoxAndNoChangeWhenNothingCanBeComputed)
 {
     struct Case {
         const char* name;
-        const char* marker1;
-        const char* marker2;
+        Fields before;
         const char* clicked;
     };
     const Case cases[] = {
-        {"marker 1 letters, display start", "abc", "40", "txtIFStart"},
-        {"marker 2 letters, display start", "37", "4O", "txtIFStart"},
-        {"marker 1 empty, display stop", "", "40", "txtIFStop"},
-        {"marker 2 with a unit, display stop", "37", "40 GHz", "txtIFStop"},
+        {"marker 1 letters, display start", {"24", "12.5", "16.5", "abc", "40", "30", "50"}, "txtIFStart"},
+        {"marker 2 letters, display start", {"24", "12.5", "16.5", "37", "4O", "30", "50"}, "txtIFStart"},
+        {"marker 1 empty, display stop", {"24", "12.5", "16.5", "", "40", "30", "50"}, "txtIFStop"},
+        {"marker 2 with a unit, display stop", {"24", "12.5", "16.5", "37", "40 GHz", "30", "50"}, "txtIFStop"},
+        {"markers too far apart", {"24", "12.5", "16.5", "-1e308", "1e308", "30", "50"}, "txtIFStop"},
+        {"a sum beyond every range", {"1e308", "1", "1e308", "37", "40", "30", "50"}, "txtMarker1"},
+        {"a difference beyond every range", {"1e308", "12.5", "16.5", "37", "-1e308", "30", "50"}, "txtRFStop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const Fields before{"24", "12.5", "16.5", c.marker1, c.marker2, "30", "50"};
-        type(before);
         focusOn(field(c.clicked));
+        type(c.before);
         doubleClick(field(c.clicked));
         EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
-        EXPECT_EQ(texts(), texts(before));
+        EXPECT_EQ(texts(), texts(c.before));
         TearDown();
     }
 }
