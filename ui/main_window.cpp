@@ -4,6 +4,7 @@
 #include "analyzer_widget.h"
 #include "caption_help.h"
 #include "conversions.h"
+#include "field_rules.h"
 #include "focus_watcher.h"
 #include "fonts.h"
 #include "form_surface.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
     offerHelp();
+    fieldRules_ = new FieldRules(*form_, state_, messages_, *focus_, this);
 
     startUp();
 }

@@ -10,6 +10,7 @@ namespace orvex {
 
 class AnalyzerCommands;
 class AnalyzerWidget;
+class FieldRules;
 class FocusWatcher;
 class FormSurface;
 class LevelRule;
@@ -70,6 +71,7 @@ private:
     LevelRule* levels_ = nullptr;
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
+    FieldRules* fieldRules_ = nullptr;
 };
 
 } // namespace orvex

@@ -1,18 +1,25 @@
-// Saves pictures of the main window after start-up, after a solve and after a
-// "+" step, of the analyzer screen after that step and after a full sweep, and
-// of the Mixer Parameters window, for looking at the layout with real fonts.
+// Saves pictures of the main window after start-up, after a solve, after a
+// "+" step and in MHz, of the analyzer screen after that step and after a full
+// sweep, and of the Mixer Parameters, About, order-form and help windows, for
+// looking at the layouts with real fonts.
 // Usage: main_window_screenshots <folder>
 
+#include "about_window.h"
 #include "analyzer_widget.h"
+#include "help.h"
+#include "help_viewer.h"
 #include "main_form.h"
 #include "main_window.h"
 #include "message_sink.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "order_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,6 +46,21 @@ bool save(QWidget& widget, const QDir& folder, const char* name)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool saveWindow(QWidget* window, const QDir& folder, const char* name)
+{
+    return window && QTest::qWaitForWindowExposed(window) && save(*window, folder, name);
+}
+
+// The help file lies beside the program once built; this tool sits two
+// folders below it.
+QString helpFile()
+{
+    const QString beside = orvex::helpFilePath();
+    if (QFileInfo(beside).isFile())
+        return beside;
+    return QDir(QCoreApplication::applicationDirPath()).filePath("../../app/Dirodur.ova");
 }
 
 } // namespace
@@ -71,6 +93,15 @@ int main(int argc, char* argv[])
 
     window.mixer().show();
     orvex::MixerWindow* mixer = window.mixer().current();
-    ok = mixer && QTest::qWaitForWindowExposed(mixer) && save(*mixer, folder, "mixer.png") && ok;
+    ok = saveWindow(mixer, folder, "mixer.png") && ok;
+
+    window.form().mnuMHz->trigger();
+    QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
+    ok = save(window, folder, "main_mhz.png") && ok;
+
+    ok = saveWindow(&orvex::showAboutWindow(), folder, "about.png") && ok;
+    ok = saveWindow(&orvex::showOrderWindow(), folder, "order_form.png") && ok;
+    ok = saveWindow(orvex::openHelp(messages, helpFile()), folder, "help_viewer.png") && ok;
+    window.close();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,204 @@
+#include "main_window_fixture.h"
+
+#include "message_printer.h"
+#include "messages.h"
+#include "mixer_window.h"
+#include "qt_message_sink.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+const char* const FrequencyFields[] = {"txtLOFreq",  "txtRFStart", "txtRFStop", "txtIFStart",
+                                       "txtIFStop", "txtMarker1", "txtMarker2"};
+
+class NumericCheckTest : public MainWindowTest {
+protected:
+    QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QWidget* focused() const { return window->focusWidget(); }
+};
+
+TEST_F(NumericCheckTest, LeavingAFrequencyFieldChecksItsNumber)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<Message> boxes;
+        bool heldBack;
+    };
+    const Case cases[] = {
+        {"a number", "12.5", {}, false},
+        {"zero", "0", {}, false},
+        {"blanks around a number", " 7 ", {}, false},
+        {"an exponent", "1e3", {}, false},
+        {"letters", "abc", {numericCheckMessage()}, true},
+        {"a number with a unit", "12 GHz", {numericCheckMessage()}, true},
+        {"empty", "", {numericCheckMessage()}, true},
+        {"negative", "-3", {positiveValuesMessage()}, false},
+        {"a negative fraction", "-0.001", {positiveValuesMessage()}, false},
+    };
+    for (const char* name : FrequencyFields) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ", " + c.name);
+            SetUp();
+            QLineEdit* edit = field(name);
+            focusOn(edit);
+            edit->setText(QString::fromLatin1(c.text));
+
+            tabOut();
+
+            EXPECT_EQ(sink.shown, c.boxes);
+            EXPECT_EQ(focused() == edit, c.heldBack);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "the check never changes the text";
+            TearDown();
+        }
+    }
+}
+
+// The refusal and the focus sent back do not set off the check of the field
+// the move was going to, even when that one is just as bad.
+TEST_F(NumericCheckTest, OneBoxWhenTheMoveGoesToAnotherBadField)
+{
+    for (const bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "click on RF Stop" : "Tab into RF Stop");
+        SetUp();
+        form().txtRFStop->setText("xyz");
+        focusOn(form().txtRFStart);
+        form().txtRFStart->setText("abc");
+
+        if (byMouse)
+            QTest::mouseClick(form().txtRFStop, Qt::LeftButton);
+        else
+            tabOut();
+
+        EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
+        EXPECT_EQ(focused(), form().txtRFStart);
+        EXPECT_TRUE(form().txtRFStart->hasFocus());
+        TearDown();
+    }
+}
+
+TEST_F(NumericCheckTest, ANegativeMarkerIsWarnedAboutAndKept)
+{
+    focusOn(form().txtMarker1);
+    form().txtMarker1->setText("-3");
+    tabOut();
+    EXPECT_EQ(sink.shown, std::vector<Message>{positiveValuesMessage()});
+    EXPECT_EQ(focused(), form().txtMarker2) << "the focus moves on";
+    EXPECT_EQ(form().txtMarker1->text(), "-3");
+}
+
+// Once the field holds a number, it can be left.
+TEST_F(NumericCheckTest, ARefusedFieldCanBeLeftOnceMended)
+{
+    focusOn(form().txtIFStop);
+    form().txtIFStop->clear();
+    QTest::mouseClick(form().txtMarker1, Qt::LeftButton);
+    ASSERT_EQ(focused(), form().txtIFStop);
+
+    form().txtIFStop->setText("55");
+    QTest::mouseClick(form().txtMarker1, Qt::LeftButton);
+
+    EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
+    EXPECT_EQ(focused(), form().txtMarker1);
+}
+
+class DisplayRangeSeedTest : public NumericCheckTest {
+protected:
+    void leaveMarker2(const char* text)
+    {
+        focusOn(form().txtMarker2);
+        form().txtMarker2->setText(QString::fromLatin1(text));
+        tabOut();
+    }
+    float dispStop() const { return window->state().solved.dispStop; }
+};
+
+TEST_F(DisplayRangeSeedTest, LeavingMarker2SeedsAnUnsolvedStop)
+{
+    struct Case {
+        const char* name;
+        bool solvedFirst;
+        const char* ifStop;
+        const char* marker2;
+        float dispStop;
+    };
+    const Case cases[] = {
+        {"before any solve", false, "50", "40", 50.0f},
+        {"the stop read leniently", false, "45.5 GHz", "40", 45.5f},
+        {"a stop with no number reads 0", false, "GHz", "40", 0.0f},
+        {"a negative marker is still a number", false, "50", "-3", 50.0f},
+        {"a marker that is not a number", false, "50", "abc", 0.0f},
+        {"after a solve the stored stop stays", true, "60", "40", 50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.solvedFirst)
+            solve();
+        form().txtIFStop->setText(QString::fromLatin1(c.ifStop));
+        ASSERT_EQ(dispStop(), c.solvedFirst ? 50.0f : 0.0f);
+
+        leaveMarker2(c.marker2);
+
+        EXPECT_EQ(dispStop(), c.dispStop);
+        TearDown();
+    }
+}
+
+TEST_F(DisplayRangeSeedTest, OnlyMarker2Seeds)
+{
+    for (const char* name : FrequencyFields) {
+        if (std::string(name) == "txtMarker2")
+            continue;
+        SCOPED_TRACE(name);
+        focusOn(field(name));
+        tabOut();
+        EXPECT_EQ(dispStop(), 0.0f);
+    }
+}
+
+// A real box takes the activation from the window while it is open and does
+// not give it back under the offscreen platform; neither may count as
+// leaving a field.
+class RealBoxSink : public MessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        shown.push_back(message);
+        const auto box = buildMessageBox(message, nullptr);
+        QTimer::singleShot(0, box.get(), [&box] { box->button(QMessageBox::Ok)->click(); });
+        box->exec();
+        return answerOf(*box);
+    }
+    std::vector<Message> shown;
+};
+
+TEST(NumericCheckRealBox, OneBoxAndTheFocusBack)
+{
+    RealBoxSink boxes;
+    MainWindow window(boxes);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MainForm& form = window.form();
+    form.txtRFStop->setText("xyz");
+    form.txtRFStart->setFocus(Qt::OtherFocusReason);
+    form.txtRFStart->setText("abc");
+
+    QTest::keyClick(form.txtRFStart, Qt::Key_Tab);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_EQ(boxes.shown, std::vector<Message>{numericCheckMessage()});
+    EXPECT_TRUE(form.txtRFStart->hasFocus());
+}
+
+} // namespace
+} // namespace orvex

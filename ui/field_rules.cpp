@@ -1,0 +1,20 @@
+#include "field_rules.h"
+
+#include "auto_fill.h"
+#include "numeric_check_rule.h"
+#include "staleness_rule.h"
+#include "units_command.h"
+
+namespace orvex {
+
+FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+                       QObject* parent)
+    : QObject(parent)
+{
+    new StalenessRule(form, focus, this);
+    new NumericCheckRule(form, state, messages, focus, this);
+    new AutoFill(form, messages, focus, this);
+    new UnitsCommand(form, state, this);
+}
+
+} // namespace orvex

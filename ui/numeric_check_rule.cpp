@@ -1,0 +1,54 @@
+#include "numeric_check_rule.h"
+
+#include "conversions.h"
+#include "focus_watcher.h"
+#include "main_form.h"
+#include "messages.h"
+#include "window_state.h"
+
+#include <QLineEdit>
+
+namespace orvex {
+
+NumericCheckRule::NumericCheckRule(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+                                   QObject* parent)
+    : QObject(parent), form_(form), state_(state), messages_(messages), focus_(focus)
+{
+    connect(&focus_, &FocusWatcher::left, this, &NumericCheckRule::onLeft);
+}
+
+bool NumericCheckRule::leave(QLineEdit* field)
+{
+    const auto value = readStrict(field->text().toStdString());
+    if (!value) {
+        messages_.show(numericCheckMessage());
+        focus_.sendBack(field);
+        return false;
+    }
+    // Written so that anything not at least 0 is warned about.
+    if (!(*value >= 0))
+        messages_.show(positiveValuesMessage());
+    if (field == form_.txtMarker2)
+        seedDisplayRange();
+    return true;
+}
+
+void NumericCheckRule::onLeft(QWidget* control)
+{
+    for (QLineEdit* field : {form_.txtLOFreq, form_.txtRFStart, form_.txtRFStop, form_.txtIFStart, form_.txtIFStop,
+                             form_.txtMarker1, form_.txtMarker2}) {
+        if (control == field) {
+            leave(field);
+            return;
+        }
+    }
+}
+
+// Only a stop that no solve has stored yet (exactly 0) is seeded.
+void NumericCheckRule::seedDisplayRange()
+{
+    if (state_.solved.dispStop == 0)
+        state_.solved.dispStop = toSingle(readLenient(form_.txtIFStop->text().toStdString()));
+}
+
+} // namespace orvex
