@@ -1,5 +1,5 @@
 #include "analyzer_paint.h"
-#include "analyzer_qapp.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "analyzer_lines.h"
 #include "analyzer_paint.h"
-#include "analyzer_qapp.h"
+#include "test_app.h"
 #include "line_shape_object.h"
 
 #include <gtest/gtest.h>

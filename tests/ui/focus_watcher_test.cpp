@@ -1,5 +1,5 @@
 #include "focus_watcher.h"
-#include "window_test_app.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 

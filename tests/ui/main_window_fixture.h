@@ -5,9 +5,9 @@
 #include "main_form.h"
 #include "main_window.h"
 #include "mixer_access.h"
-#include "recording_sink.h"
+#include "scripted_message_sink.h"
 #include "spur_grid_model.h"
-#include "window_test_app.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ protected:
         return texts;
     }
 
-    RecordingSink sink;
+    test::ScriptedMessageSink sink;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,7 +1,7 @@
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
-#include "window_test_app.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 

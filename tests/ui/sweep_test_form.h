@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sweep_runtime_qapp.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 

@@ -10,19 +10,20 @@ namespace orvex {
 
 // One QApplication for the whole test program, ended before main() returns:
 // a QApplication that outlives main() meets Qt's own statics already gone.
-class SweepRuntimeQApp : public ::testing::Environment {
+// Every widget test program includes this once or more; the inline variable
+// registers the environment once.
+class TestApp : public ::testing::Environment {
 public:
     void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
     int argc_ = 1;
-    char name_[20] = "sweep_runtime_test";
+    char name_[16] = "orvex_test";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
 
-// Registered from each test file: gtest_main's main() runs it once.
-inline ::testing::Environment* const sweepRuntimeQApp = ::testing::AddGlobalTestEnvironment(new SweepRuntimeQApp);
+inline ::testing::Environment* const testApp = ::testing::AddGlobalTestEnvironment(new TestApp);
 
 } // namespace orvex
