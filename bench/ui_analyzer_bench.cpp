@@ -1,7 +1,9 @@
 // Drawing one RF step on the real analyzer widget: three readouts and 71
 // product lines, each repainted at once, as a sweep does it.
+
 #include "analyzer_lines.h"
 #include "analyzer_widget.h"
+#include "qt_bench.h"
 #include "twips.h"
 
 #include <benchmark/benchmark.h>
@@ -69,13 +71,4 @@ BENCHMARK(BM_DrawOneStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvex::bench::runQtBenchmarks(argc, argv); }

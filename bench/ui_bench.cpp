@@ -5,6 +5,7 @@
 #include "main_form.h"
 #include "main_window.h"
 #include "message_sink.h"
+#include "qt_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,19 +20,9 @@
 
 namespace {
 
-class AnswerOk : public orvex::MessageSink {
-public:
-    orvex::MessageAnswer show(const orvex::Message&) override
-    {
-        ++shown;
-        return orvex::MessageAnswer::Ok;
-    }
-    int shown = 0;
-};
-
 void SolveMatrixLargest(benchmark::State& state)
 {
-    AnswerOk messages;
+    orvex::bench::CountingSink messages;
     orvex::MainWindow window(messages);
     window.show();
     window.activateWindow();
@@ -55,7 +46,7 @@ BENCHMARK(SolveMatrixLargest)->Unit(benchmark::kMillisecond);
 
 void StartUpToFirstShow(benchmark::State& state)
 {
-    AnswerOk messages;
+    orvex::bench::CountingSink messages;
     for (auto _ : state) {
         auto window = std::make_unique<orvex::MainWindow>(messages);
         window->show();
@@ -70,13 +61,4 @@ BENCHMARK(StartUpToFirstShow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvex::bench::runQtBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include "main_form.h"
 #include "main_window.h"
 #include "message_sink.h"
+#include "qt_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,19 +20,9 @@
 
 namespace {
 
-class AnswerOk : public orvex::MessageSink {
-public:
-    orvex::MessageAnswer show(const orvex::Message&) override
-    {
-        ++shown;
-        return orvex::MessageAnswer::Ok;
-    }
-    int shown = 0;
-};
-
 void PlusClick(benchmark::State& state)
 {
-    AnswerOk messages;
+    orvex::bench::CountingSink messages;
     orvex::MainWindow window(messages);
     window.show();
     window.activateWindow();
@@ -60,15 +51,4 @@ BENCHMARK(PlusClick)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvex::bench::runQtBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // (NumSteps 100) run by the real Sweep, timed against what the speed asks
 // for. The host draws nothing, or spends a fixed time per step as a drawing
 // would; the waits take that time in.
+#include "qt_bench.h"
 #include "qt_sweep_clock.h"
 #include "sweep.h"
 #include "sweep_host.h"
@@ -126,15 +127,4 @@ BENCHMARK(BM_SweepPassPacing)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvex::bench::runQtBenchmarks(argc, argv); }
