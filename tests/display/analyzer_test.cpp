@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -122,6 +124,82 @@ TEST(LineHeights, EveryLineButTheTwoReferencesOnceWithOneHeightPerProduct)
     EXPECT_EQ(seen.size(), 69u);
     EXPECT_FALSE(seen.count(productLineIndex(LineSet::Sum, 1, 1)));
     EXPECT_FALSE(seen.count(productLineIndex(LineSet::Difference, 1, 1)));
+}
+
+TEST(ProductLines, DrawingOrderOfAllLines)
+{
+    // Written out by hand: the difference set, then the RF harmonics, the LO
+    // harmonics, and the sum set.
+    const std::vector<std::string> expected = {
+        "Spur1x1",  "Spur1x2",  "Spur1x3",  "Spur1x4",  "Spur1x5",
+        "Spur2x1",  "Spur2x2",  "Spur2x3",  "Spur2x4",  "Spur2x5",
+        "Spur3x1",  "Spur3x2",  "Spur3x3",  "Spur3x4",  "Spur3x5",
+        "Spur4x1",  "Spur4x2",  "Spur4x3",  "Spur4x4",  "Spur4x5",
+        "Spur5x1",  "Spur5x2",  "Spur5x3",  "Spur5x4",  "Spur5x5",
+        "Spur6x1",  "Spur6x2",  "Spur6x3",  "Spur6x4",  "Spur6x5",
+        "Spurs0x1", "Spurs0x2", "Spurs0x3", "Spurs0x4", "Spurs0x5",
+        "Spurs1x0", "Spurs2x0", "Spurs3x0", "Spurs4x0", "Spurs5x0", "Spurs6x0",
+        "Spurs1x1", "Spurs1x2", "Spurs1x3", "Spurs1x4", "Spurs1x5",
+        "Spurs2x1", "Spurs2x2", "Spurs2x3", "Spurs2x4", "Spurs2x5",
+        "Spurs3x1", "Spurs3x2", "Spurs3x3", "Spurs3x4", "Spurs3x5",
+        "Spurs4x1", "Spurs4x2", "Spurs4x3", "Spurs4x4", "Spurs4x5",
+        "Spurs5x1", "Spurs5x2", "Spurs5x3", "Spurs5x4", "Spurs5x5",
+        "Spurs6x1", "Spurs6x2", "Spurs6x3", "Spurs6x4", "Spurs6x5",
+    };
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(ProductLineCount));
+    for (int i = 0; i < ProductLineCount; ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        const ProductLine& line = productLines()[i];
+        EXPECT_EQ(line.name(), expected[i]);
+        EXPECT_EQ(productLineIndex(line.set, line.n, line.m), i);
+    }
+    EXPECT_EQ(productLineIndex(LineSet::Sum, 0, 0), -1);
+    EXPECT_EQ(productLineIndex(LineSet::Difference, 1, 0), -1);
+}
+
+TEST(ProductLines, InitialLevelOfEveryLine)
+{
+    // Rows N, columns M; the sum set has no 0 x 0 line, the difference set
+    // no row 0 and no column 0.
+    constexpr int none = 999;
+    constexpr int sum[7][6] = {
+        {none, -20, -60, -50, -80, -70},
+        {0, 0, -50, -70, -60, -70},
+        {-20, -30, -50, -60, -70, -80},
+        {-30, -10, -50, -60, -70, -80},
+        {-40, -40, -60, -80, -80, -90},
+        {-50, -30, -50, -70, -80, -90},
+        {-60, -50, -60, -80, -90, -90},
+    };
+    constexpr int diff[7][6] = {
+        {none, none, none, none, none, none},
+        {none, 0, -50, -60, -70, -80},
+        {none, -30, -50, -70, -70, -70},
+        {none, -10, -60, -60, -80, -70},
+        {none, -40, -60, -80, -70, -80},
+        {none, -30, -50, -60, -80, -70},
+        {none, -50, -60, -70, -80, -90},
+    };
+    const auto y1 = initialLineHeights();
+    int checked = 0;
+    for (int n = 0; n <= 6; ++n) {
+        for (int m = 0; m <= 5; ++m) {
+            for (const LineSet set : {LineSet::Sum, LineSet::Difference}) {
+                const int level = (set == LineSet::Sum ? sum : diff)[n][m];
+                const int i = productLineIndex(set, n, m);
+                if (level == none) {
+                    EXPECT_EQ(i, -1) << n << "x" << m;
+                    continue;
+                }
+                ASSERT_GE(i, 0) << n << "x" << m;
+                SCOPED_TRACE(productLines()[i].name());
+                EXPECT_EQ(productLines()[i].initialLevelDb, level);
+                EXPECT_EQ(y1[i], 240 - 12 * level);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, ProductLineCount);
 }
 
 TEST(LineHeights, InitialHeightsFollowTheInitialLevels)

@@ -87,6 +87,17 @@ TEST(PointerReadout, KeepsItsTextWhileARangeFieldIsNotANumber)
     }
 }
 
+TEST(PointerReadout, ScreenFractionIsTakenInSinglePrecision)
+{
+    // 1260 / 3600 in single precision lies just below 0.35; in double the
+    // reading would be 350000.00.
+    Readout r;
+    r.start = "0";
+    r.stop = "1000000";
+    r.move(1260);
+    EXPECT_EQ(r.caption, "349999.99GHz");
+}
+
 TEST(PointerReadout, ZeroWidthRangeReadsTheStartEverywhere)
 {
     Readout r;

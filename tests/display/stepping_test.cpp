@@ -151,6 +151,16 @@ protected:
         return sequence.run(r, {*matrix, solved, markers});
     }
 
+    // The last text the 1 x 1 sum readout was given.
+    std::string sumReadout() const
+    {
+        std::string text;
+        for (const auto& call : analyzer.calls)
+            if (call.op == test::FakeAnalyzerSurface::Op::Readout && call.target == "lblIFSUM")
+                text = call.text;
+        return text;
+    }
+
     // The parts of the window a step touched, in order, each run of calls
     // to one part counted once.
     std::vector<std::string> parts() const
@@ -213,6 +223,8 @@ TEST_F(StepSequenceTest, RecomputesThePointWithTheSolvedLOBeforeFillingTheGrid)
     matrix->sumSpur[4][1][1] = 1000;
     host.pointer = "4";
     EXPECT_EQ(step(StepDirection::Forward, 7, 5), 4);
+    // The analyzer is drawn from the values stored before the recomputation.
+    EXPECT_EQ(sumReadout(), "1000.00");
     EXPECT_EQ(matrix->sumSpur[4][1][1], 24 + matrix->rfFreq[4]);
     EXPECT_EQ(matrix->sumSpur[4][7][0], 168);
     EXPECT_EQ(gridSurface.cell(2, 2).text, "38.10"); // 24 + 14.1

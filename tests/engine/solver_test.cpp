@@ -106,6 +106,41 @@ TEST_F(SolverTest, StartUpSolveProducts)
     EXPECT_EQ(formatFixed2(sum[1][1][2]), "49.80");
 }
 
+// Sums and differences are single-precision results: formed in double, these
+// rows would round the other way in their last shown digit.
+TEST_F(SolverTest, ProductsAreFormedInSinglePrecision)
+{
+    AnalysisSetup setup;
+    setup.loFreq = "2.345";
+    setup.loHarmonics = "7";
+    setup.rfHarmonics = "7";
+    solve(setup);
+    const struct {
+        const char* name;
+        float value;
+        const char* text;
+    } rows[] = {
+        {"7 x LO - 2 x RF at point 0", matrix->diffSpur[0][7][2], "8.58"},  // 8.584999
+        {"3 x LO + 7 x RF at point 1", matrix->sumSpur[1][3][7], "97.33"}, // 97.33499
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(formatFixed2(row.value), row.text);
+    }
+}
+
+// The offset i x step is a single-precision product: formed in double, point
+// 10 would land exactly on 2.2.
+TEST_F(SolverTest, StepOffsetIsASinglePrecisionProduct)
+{
+    AnalysisSetup setup;
+    setup.rfStart = "12.5";
+    setup.rfStop = "2.2";
+    solve(setup);
+    EXPECT_EQ(singleToText(matrix->rfFreq[10]), "2.200001");
+    EXPECT_EQ(freqWithUnit(matrix->rfFreq[10], FreqUnit::GHz), "2.200001 GHz");
+}
+
 TEST_F(SolverTest, StartUpSolveWritesOnlyTheSolvedBlock)
 {
     fillMatrix(*matrix, -7);
