@@ -41,6 +41,43 @@ float stepSize(std::int16_t numSteps, double rfStart, double rfStop)
     return size;
 }
 
+bool fitsSingle(double value)
+{
+    return std::isfinite(toSingle(value));
+}
+
+// RF point i as applySolve forms it: the offset is a single-precision
+// product, added to the start in double and rounded once to single
+// precision.
+float rfPoint(double rfStart, float rfStepSize, int i)
+{
+    const float offset = static_cast<float>(i) * rfStepSize;
+    return toSingle(rfStart + static_cast<double>(offset));
+}
+
+// Every point the solve will store can be shown; the step size itself is
+// checked too, since a step reads it back.
+bool bandFitsSingle(double rfStart, float rfStepSize, std::int16_t numSteps)
+{
+    if (!std::isfinite(rfStepSize)) {
+        return false;
+    }
+    const int lastPoint = std::min<int>(numSteps, MaxSteps);
+    for (int i = 0; i <= lastPoint; ++i) {
+        if (!std::isfinite(rfPoint(rfStart, rfStepSize, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// N x LO up to the highest harmonic computed stays finite.
+bool loHarmonicsFitSingle(float loFreq, std::int16_t nMax)
+{
+    const int lastN = std::min<int>(nMax, MaxHarmonic);
+    return lastN < 1 || std::isfinite(static_cast<float>(lastN) * loFreq);
+}
+
 } // namespace
 
 std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
@@ -57,18 +94,24 @@ std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
     const auto dispStart = readStrictSingle(setup.dispStart);
     const auto dispStop = readStrictSingle(setup.dispStop);
 
+    // A value that reads but would only ever show as "inf" or "nan" is a
+    // fault of the field it comes from. The band's points depend on the
+    // steps, so they are checked once the steps have been read.
     if (!loFreq) return SetupFault{SetupField::LOFreq};
     if (!loHarmonics) return SetupFault{SetupField::LOHarmonics};
-    if (!rfStart) return SetupFault{SetupField::RFStart};
-    if (!rfStop) return SetupFault{SetupField::RFStop};
+    if (!loHarmonicsFitSingle(*loFreq, *loHarmonics)) return SetupFault{SetupField::LOFreq};
+    if (!rfStart || !fitsSingle(*rfStart)) return SetupFault{SetupField::RFStart};
+    if (!rfStop || !fitsSingle(*rfStop)) return SetupFault{SetupField::RFStop};
     if (!steps) return SetupFault{SetupField::Steps};
+    const float rfStepSize = stepSize(*steps, *rfStart, *rfStop);
+    if (!bandFitsSingle(*rfStart, rfStepSize, *steps)) return SetupFault{SetupField::RFStop};
     if (!rfHarmonics) return SetupFault{SetupField::RFHarmonics};
     if (!dispStart) return SetupFault{SetupField::DispStart};
     if (!dispStop) return SetupFault{SetupField::DispStop};
 
     SolvePlan plan;
     plan.numSteps = *steps;
-    plan.rfStepSize = stepSize(*steps, *rfStart, *rfStop);
+    plan.rfStepSize = rfStepSize;
     plan.rfStart = *rfStart;
     plan.loFreq = *loFreq;
     plan.dispStart = *dispStart;
@@ -88,10 +131,7 @@ void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state)
 
     const int lastPoint = std::min<int>(plan.numSteps, MaxSteps);
     for (int i = 0; i <= lastPoint; ++i) {
-        // The offset is a single-precision product, added to the start in
-        // double and rounded once to single precision.
-        const float offset = static_cast<float>(i) * plan.rfStepSize;
-        matrix.rfFreq[i] = toSingle(plan.rfStart + static_cast<double>(offset));
+        matrix.rfFreq[i] = rfPoint(plan.rfStart, plan.rfStepSize, i);
         computePoint(matrix, i, plan.loFreq, plan.nMax, plan.mMax);
     }
 }

@@ -22,7 +22,10 @@ struct SolvedState {
 enum class SetupField { LOFreq, LOHarmonics, RFStart, RFStop, Steps, RFHarmonics, DispStart, DispStop };
 
 // Not a number, or beyond the model's limits (steps above MaxSteps, a
-// harmonic above MaxGridHarmonic).
+// harmonic above MaxGridHarmonic), or a number whose results single precision
+// cannot hold: an RF start or stop beyond its range, or a band whose step
+// size or any RF point would not be finite (reported at RF stop), or an LO
+// whose highest harmonic computed would not be finite.
 struct SetupFault {
     SetupField field;
 };
@@ -40,9 +43,10 @@ struct SolvePlan {
 };
 
 // Reads every text the solve needs and reports the first fault in SetupField
-// order; changes nothing. RF stop is only needed, and only checked, when the
-// steps value is not 0. Negative steps and harmonics are accepted: they
-// compute nothing.
+// order; changes nothing. A fault that needs a later field's value (the LO's
+// highest harmonic, the band's steps) is only found once that field reads.
+// RF stop is only needed, and only checked, when the steps value is not 0.
+// Negative steps and harmonics are accepted: they compute nothing.
 std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup);
 
 // Stores the plan's values and computes RF points 0 to numSteps, N 0 to nMax,

@@ -262,6 +262,24 @@ TEST(PlanSolve, ReportsTheFirstFaultyFieldInFocusOrder)
         {"LO harmonic 13.5 rounds to 14", [](AnalysisSetup& s) { s.loHarmonics = "13.5"; }, SetupField::LOHarmonics},
         {"RF start not a number", [](AnalysisSetup& s) { s.rfStart = "12,5"; }, SetupField::RFStart},
         {"RF start beyond double", [](AnalysisSetup& s) { s.rfStart = "1e309"; }, SetupField::RFStart},
+        {"RF start beyond single", [](AnalysisSetup& s) { s.rfStart = "1E+39"; }, SetupField::RFStart},
+        {"RF start beyond single, no steps",
+         [](AnalysisSetup& s) { s.rfStart = "-1E+39"; s.steps = "0"; }, SetupField::RFStart},
+        {"RF band at the double's ends",
+         [](AnalysisSetup& s) { s.rfStart = "1.7e308"; s.rfStop = "-1.7e308"; }, SetupField::RFStart},
+        {"RF stop beyond single", [](AnalysisSetup& s) { s.rfStop = "1e300"; }, SetupField::RFStop},
+        {"step size beyond single",
+         [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; s.steps = "1"; }, SetupField::RFStop},
+        {"last RF point beyond single", // 10 x 6E+37 overflows
+         [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; }, SetupField::RFStop},
+        {"band fault before RF harmonics",
+         [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; s.rfHarmonics = "x"; },
+         SetupField::RFStop},
+        {"unreadable steps before a band fault",
+         [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; s.steps = "x"; }, SetupField::Steps},
+        {"6 x LO beyond single", [](AnalysisSetup& s) { s.loFreq = "1E+38"; }, SetupField::LOFreq},
+        {"LO harmonics unreadable before 6 x LO",
+         [](AnalysisSetup& s) { s.loFreq = "1E+38"; s.loHarmonics = ""; }, SetupField::LOHarmonics},
         {"RF stop not a number", [](AnalysisSetup& s) { s.rfStop = "16.5 GHz"; }, SetupField::RFStop},
         {"steps not a number", [](AnalysisSetup& s) { s.steps = "ten"; }, SetupField::Steps},
         {"steps 102", [](AnalysisSetup& s) { s.steps = "102"; }, SetupField::Steps},
@@ -303,7 +321,12 @@ TEST(PlanSolve, AcceptsTheLimitsAndWhatComputesNothing)
         {"harmonics 13", [](AnalysisSetup& s) { s.loHarmonics = "13"; s.rfHarmonics = "13"; }},
         {"negative harmonic", [](AnalysisSetup& s) { s.rfHarmonics = "-2"; }},
         {"no steps, RF stop unread", [](AnalysisSetup& s) { s.steps = "0"; s.rfStop = ""; }},
-        {"RF start beyond single", [](AnalysisSetup& s) { s.rfStart = "1E+39"; }},
+        {"13 x LO just within single", [](AnalysisSetup& s) { s.loFreq = "2.6E+37"; s.loHarmonics = "13"; }},
+        {"huge LO, no harmonics", [](AnalysisSetup& s) { s.loFreq = "3E+38"; s.loHarmonics = "-1"; }},
+        {"band up to the single range",
+         [](AnalysisSetup& s) { s.rfStart = "3E+38"; s.rfStop = "3.4E+38"; s.steps = "2"; }},
+        {"wide band, no point computed",
+         [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; s.steps = "-1"; }},
         {"blanks around numbers", [](AnalysisSetup& s) { s.loFreq = " 24 "; s.steps = " 10"; }},
     };
     for (const auto& c : cases) {
@@ -329,38 +352,18 @@ TEST(PlanSolve, ReadsEveryValueOfTheStartUpSetup)
 
 // ---- extreme inputs -------------------------------------------------------
 
-TEST_F(SolverTest, ExtremeValuesOverflowToInfinityWithoutHarm)
+TEST_F(SolverTest, ExtremeButRepresentableBandGivesOnlyFiniteRfPoints)
 {
     AnalysisSetup setup;
-    setup.loFreq = "1E+38";
+    setup.loFreq = "1E+37";
     setup.rfStart = "-1E+38";
     setup.rfStop = "1E+38";
     solve(setup);
     EXPECT_EQ(state.rfStepSize, 2e37f);
     EXPECT_EQ(matrix->rfFreq[10], 1e38f);
-    EXPECT_TRUE(std::isinf(matrix->sumSpur[0][6][0])); // 6 x 1E+38
-    EXPECT_TRUE(std::isinf(matrix->diffSpur[0][6][5]));
-}
-
-TEST_F(SolverTest, RfBeyondSingleRangeBecomesInfinity)
-{
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    AnalysisSetup setup;
-    setup.rfStart = "1e300";
-    setup.rfStop = "1e300";
-    solve(setup);
-    EXPECT_EQ(state.rfStepSize, 0.0f);
-    EXPECT_EQ(matrix->rfFreq[10], inf);
-    EXPECT_EQ(matrix->sumSpur[10][1][1], inf);
-
-    setup.rfStart = "1.7e308";
-    setup.rfStop = "-1.7e308"; // the difference itself overflows the double
-    solve(setup);
-    EXPECT_EQ(state.rfStepSize, -inf);
-    EXPECT_TRUE(std::isnan(matrix->rfFreq[0])); // 0 x infinity
-    EXPECT_EQ(matrix->rfFreq[1], -inf);
-    EXPECT_EQ(matrix->diffSpur[1][0][1], inf);
-    EXPECT_TRUE(std::isnan(matrix->sumSpur[1][1][0])); // 24 + 0 x infinity
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(std::isfinite(matrix->rfFreq[i])) << "RF point " << i;
+    EXPECT_EQ(matrix->sumSpur[0][6][0], 6e37f);
 }
 
 TEST(PlanSolve, HugeAndOddTextsAreFaults)
