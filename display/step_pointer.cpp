@@ -41,11 +41,11 @@ StepChoice stepForward(int pointer, int numSteps)
 StepChoice stepBack(int pointer, int numSteps)
 {
     const int last = lastPoint(numSteps);
-    int p = freshPointer(pointer, last);
-    // Wrapping to last + 1 here would land one short of the last point
-    // after the "- 2" below and skip it.
-    if (p == 0 || p == 1)
-        p = last + 2;
+    const int p = freshPointer(pointer, last);
+    // After point 0, from start-up and from a negative pointer the step
+    // wraps to the last point; only then is "- 2" safe from overflow.
+    if (p <= 1)
+        return choose(last, last);
     return choose(p - 2, last);
 }
 

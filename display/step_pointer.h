@@ -23,7 +23,8 @@ struct StepChoice {
 StepChoice stepForward(int pointer, int numSteps);
 
 // "-": the point before the one last shown. After point 0 (P = 1), and from
-// P = 0 (start-up or after a sweep), it wraps to the last point.
+// P = 0 (start-up or after a sweep) and from a negative P, it wraps to the
+// last point.
 StepChoice stepBack(int pointer, int numSteps);
 
 // The hidden label's text as a pointer: the number it holds, rounded; 0 when

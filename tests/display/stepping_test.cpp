@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -46,6 +47,10 @@ TEST(StepPointer, ChoosesThePointAndTheNextPointer)
         {"- from start-up shows the last point", Button::Minus, 0, 10, 10, 11},
         {"- after the last point", Button::Minus, 11, 10, 9, 10},
         {"- with a stale pointer", Button::Minus, 12, 10, 10, 11},
+        {"- from a negative pointer", Button::Minus, -1, 10, 10, 11},
+        {"- from the lowest pointer", Button::Minus, INT_MIN, 10, 10, 11},
+        {"+ from the lowest pointer", Button::Plus, INT_MIN, 10, 10, 11},
+        {"- from the highest pointer", Button::Minus, INT_MAX, 10, 10, 11},
         {"+ with no steps", Button::Plus, 0, 0, 0, 1},
         {"+ with no steps, again", Button::Plus, 1, 0, 0, 1},
         {"- with no steps", Button::Minus, 1, 0, 0, 1},
