@@ -1,13 +1,17 @@
 #include "analyzer_lines.h"
 
+#include "level_model.h"
+
+#include <optional>
+
 namespace orvex {
 
 namespace {
 
 // Levels in dB the lines are laid out with, before the level model first runs.
 // Rows are N, columns M; the sum set has no 0 x 0 line (kNone).
-constexpr int kNone = 1;
-constexpr int kSumInitial[7][6] = {
+constexpr std::optional<int> kNone = std::nullopt;
+constexpr std::optional<int> kSumInitial[LevelMaxN + 1][LevelMaxM + 1] = {
     {kNone, -20, -60, -50, -80, -70},
     {0, 0, -50, -70, -60, -70},
     {-20, -30, -50, -60, -70, -80},
@@ -17,7 +21,7 @@ constexpr int kSumInitial[7][6] = {
     {-60, -50, -60, -80, -90, -90},
 };
 // Rows are N 1 to 6, columns M 1 to 5.
-constexpr int kDiffInitial[6][5] = {
+constexpr int kDiffInitial[LevelMaxN][LevelMaxM] = {
     {0, -50, -60, -70, -80},
     {-30, -50, -70, -70, -70},
     {-10, -60, -60, -80, -70},
@@ -26,20 +30,30 @@ constexpr int kDiffInitial[6][5] = {
     {-50, -60, -70, -80, -90},
 };
 
+// Both sets: every N x M except 0 x 0 in the sum set, N and M from 1 in the
+// difference set.
+static_assert(ProductLineCount
+              == (LevelMaxN + 1) * (LevelMaxM + 1) - 1 + LevelMaxN * LevelMaxM);
+
+ProductLine sumLine(int n, int m)
+{
+    return {LineSet::Sum, n, m, *kSumInitial[n][m]};
+}
+
 std::array<ProductLine, ProductLineCount> buildTable()
 {
     std::array<ProductLine, ProductLineCount> table{};
     int i = 0;
-    for (int n = 1; n <= 6; ++n)
-        for (int m = 1; m <= 5; ++m)
+    for (int n = 1; n <= LevelMaxN; ++n)
+        for (int m = 1; m <= LevelMaxM; ++m)
             table[i++] = {LineSet::Difference, n, m, kDiffInitial[n - 1][m - 1]};
-    for (int m = 1; m <= 5; ++m)
-        table[i++] = {LineSet::Sum, 0, m, kSumInitial[0][m]};
-    for (int n = 1; n <= 6; ++n)
-        table[i++] = {LineSet::Sum, n, 0, kSumInitial[n][0]};
-    for (int n = 1; n <= 6; ++n)
-        for (int m = 1; m <= 5; ++m)
-            table[i++] = {LineSet::Sum, n, m, kSumInitial[n][m]};
+    for (int m = 1; m <= LevelMaxM; ++m)
+        table[i++] = sumLine(0, m);
+    for (int n = 1; n <= LevelMaxN; ++n)
+        table[i++] = sumLine(n, 0);
+    for (int n = 1; n <= LevelMaxN; ++n)
+        for (int m = 1; m <= LevelMaxM; ++m)
+            table[i++] = sumLine(n, m);
     return table;
 }
 
