@@ -242,10 +242,4 @@ QWidget* MainForm::fieldFor(SetupField field) const
     return txtLOFreq;
 }
 
-std::vector<ClickableLabel*> MainForm::captions() const
-{
-    const QList<ClickableLabel*> found = client_.findChildren<ClickableLabel*>();
-    return {found.begin(), found.end()};
-}
-
 } // namespace orvex
