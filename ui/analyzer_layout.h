@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyzer_geometry.h"
+#include "colours.h"
 
 #include <QColor>
 
@@ -15,10 +16,10 @@ inline constexpr int FrameWidth = 3615;
 inline constexpr int FrameHeight = 1455;
 inline constexpr const char* FrameCaption = "Spectrum Analyzer";
 
-inline constexpr QColor Background{255, 255, 192}; // light yellow
+inline constexpr QColor Background = colours::LightYellow;
 inline constexpr QColor GraticuleColor{224, 224, 224};
-inline constexpr QColor SumColor{0, 0, 128};        // navy
-inline constexpr QColor DifferenceColor{0, 128, 0}; // green, Spur6x5 included
+inline constexpr QColor SumColor = colours::Navy;
+inline constexpr QColor DifferenceColor = colours::Green; // Spur6x5 included
 inline constexpr QColor MarkerColor{255, 128, 128}; // light red
 
 inline constexpr int GraticuleWidthPx = 1;

@@ -3,6 +3,7 @@
 #include "analyzer_layout.h"
 #include "analyzer_paint.h"
 #include "line_shape_object.h"
+#include "mouse_click.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -186,7 +187,7 @@ void AnalyzerWidget::mousePressEvent(QMouseEvent* event)
 // A click is a left press and release over the screen.
 void AnalyzerWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && endsClickOn(*this, *event);
     pressed_ = false;
     if (click)
         emit clicked();

@@ -1,6 +1,7 @@
 #include "caption_help.h"
 
 #include "help.h"
+#include "mouse_click.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -44,7 +45,7 @@ bool CaptionHelpClicks::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* control = qobject_cast<QWidget*>(watched);
-        if (control && mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint()))
+        if (control && endsClickOn(*control, *mouse))
             showCaptionHelp(which_, watched->objectName().toStdString(), sink_);
     }
     return QObject::eventFilter(watched, event);

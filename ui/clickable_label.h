@@ -4,22 +4,13 @@
 
 namespace orvex {
 
-// A caption that explains its field when clicked.
+// A caption that explains its field when clicked; CaptionHelpClicks shows
+// the explanation.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };
 
 } // namespace orvex

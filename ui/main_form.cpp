@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "clickable_label.h"
+#include "colours.h"
 #include "fonts.h"
 #include "form_surface.h"
 #include "line_shape_object.h"
@@ -27,9 +28,6 @@ namespace {
 
 using namespace main_layout;
 
-constexpr QColor kNavy{0, 0, 128};
-constexpr QColor kGreen{0, 128, 0};
-constexpr QColor kLightYellow{255, 255, 192};
 constexpr QColor kSeparator{128, 128, 128};
 
 QWidget* create(const ControlSpec& spec, QWidget* parent)
@@ -63,11 +61,11 @@ void applyLook(QWidget* widget, Kind kind, unsigned look)
     if (look & (Navy | Green | Yellow)) {
         QPalette palette = widget->palette();
         if (look & Navy)
-            palette.setColor(QPalette::WindowText, kNavy);
+            palette.setColor(QPalette::WindowText, colours::Navy);
         if (look & Green)
-            palette.setColor(QPalette::WindowText, kGreen);
+            palette.setColor(QPalette::WindowText, colours::Green);
         if (look & Yellow)
-            palette.setColor(QPalette::Window, kLightYellow);
+            palette.setColor(QPalette::Window, colours::LightYellow);
         widget->setPalette(palette);
         widget->setAutoFillBackground(look & Yellow);
     }
@@ -242,12 +240,6 @@ QWidget* MainForm::fieldFor(SetupField field) const
     case SetupField::DispStop: return txtIFStop;
     }
     return txtLOFreq;
-}
-
-std::vector<ClickableLabel*> MainForm::captions() const
-{
-    const QList<ClickableLabel*> found = client_.findChildren<ClickableLabel*>();
-    return {found.begin(), found.end()};
 }
 
 } // namespace orvex

@@ -4,7 +4,6 @@
 #include "solver.h"
 
 #include <array>
-#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -18,7 +17,6 @@ class QWidget;
 
 namespace orvex {
 
-class ClickableLabel;
 class FormSurface;
 
 // The controls of frmKelmar, built from the layout table and named as the
@@ -33,7 +31,6 @@ public:
     // The control a solve input is read from, for sending the focus back.
     QWidget* fieldFor(SetupField field) const;
     // Every caption that explains a control when clicked.
-    std::vector<ClickableLabel*> captions() const;
 
     // Group 1
     QLineEdit* txtLOFreq;

@@ -14,6 +14,7 @@
 #include "main_layout.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "screen_centring.h"
 #include "secondary_commands.h"
 #include "solve_command.h"
 #include "spur_grid.h"
@@ -31,7 +32,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPixmap>
-#include <QScreen>
 
 namespace orvex {
 
@@ -125,7 +125,8 @@ void MainWindow::offerMixerHelp(MixerWindow* mixer)
 
 void MainWindow::startUp()
 {
-    centre();
+    adjustSize();
+    centreOnScreen(*this);
     MixerWindow& mixer = mixer_->window(); // created hidden by this first read
     state_.convLoss = readStrictSingle(mixer.conversionLoss()).value_or(0.0f);
     state_.loIsolation = readStrictSingle(mixer.loIsolation()).value_or(0.0f);
@@ -133,17 +134,6 @@ void MainWindow::startUp()
     fillLists();
     grid_->LayOut();
     form_->cmdSingleStep->setEnabled(false);
-}
-
-void MainWindow::centre()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    adjustSize();
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::fillLists()

@@ -53,7 +53,6 @@ private:
     void offerHelp();
     void offerMixerHelp(MixerWindow* mixer);
     void startUp();
-    void centre();
     void fillLists();
     void closeSecondaryWindows();
 

@@ -4,12 +4,11 @@
 #include "fonts.h"
 #include "line_shape_object.h"
 #include "main_layout.h"
+#include "screen_centring.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace orvex {
 
@@ -89,7 +88,7 @@ MixerWindow::MixerWindow(QWidget* owner)
         shape.color = palette().color(QPalette::WindowText);
         addLine(QString::fromLatin1(edge.name), shape);
     }
-    centre();
+    centreOnScreen(*this);
 }
 
 std::string MixerWindow::conversionLoss() const
@@ -117,16 +116,6 @@ void MixerWindow::closeEvent(QCloseEvent* event)
     FormSurface::closeEvent(event);
     if (event->isAccepted())
         emit closed();
-}
-
-void MixerWindow::centre()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 } // namespace orvex

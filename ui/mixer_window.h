@@ -35,7 +35,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void centre();
 
     QLineEdit* conversionLoss_;
     QLineEdit* rfIsolation_;

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 namespace orvex {
 
 NumericCheckRule::NumericCheckRule(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
@@ -17,9 +19,20 @@ NumericCheckRule::NumericCheckRule(MainForm& form, WindowState& state, MessageSi
     connect(&focus_, &FocusWatcher::left, this, &NumericCheckRule::onLeft);
 }
 
+// The check reads each field as its value is read when used: the RF band in
+// double range, the other five in single range, so that a value passed here
+// is never refused later by a solve, step or sweep.
+std::optional<double> NumericCheckRule::read(const QLineEdit* field) const
+{
+    const std::string text = field->text().toStdString();
+    if (field == form_.txtRFStart || field == form_.txtRFStop)
+        return readStrict(text);
+    return readStrictSingle(text);
+}
+
 bool NumericCheckRule::leave(QLineEdit* field)
 {
-    const auto value = readStrict(field->text().toStdString());
+    const auto value = read(field);
     if (!value) {
         messages_.show(numericCheckMessage());
         focus_.sendBack(field);

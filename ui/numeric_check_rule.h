@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QLineEdit;
 class QWidget;
 
@@ -28,6 +30,7 @@ public:
     bool leave(QLineEdit* field);
 
 private:
+    std::optional<double> read(const QLineEdit* field) const;
     void onLeft(QWidget* control);
     void seedDisplayRange();
 

@@ -27,6 +27,11 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
 
 QtMessageSink::QtMessageSink(QWidget* parent) : parent_(parent) {}
 
+void QtMessageSink::setParent(QWidget* parent)
+{
+    parent_ = parent;
+}
+
 MessageAnswer QtMessageSink::show(const Message& message)
 {
     const auto box = buildMessageBox(message, parent_.data());

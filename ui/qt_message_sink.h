@@ -16,6 +16,10 @@ class QtMessageSink : public MessageSink {
 public:
     explicit QtMessageSink(QWidget* parent = nullptr);
 
+    // The window the boxes open over from now on; the sink is made before
+    // the window that uses it, so the window is given here.
+    void setParent(QWidget* parent);
+
     MessageAnswer show(const Message& message) override;
 
 private:

@@ -1,30 +1,10 @@
 #include "single_window.h"
 
+#include "screen_centring.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace orvex {
-
-QPoint centredTopLeft(const QRect& screen, const QSize& outerSize)
-{
-    return {screen.left() + (screen.width() - outerSize.width()) / 2,
-            screen.top() + (screen.height() - outerSize.height()) / 2};
-}
-
-void centreOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The platform window, made now if need be, knows the frame that the
-    // window system will put round the client area; move() places the
-    // frame's corner.
-    window.winId();
-    window.move(centredTopLeft(screen->geometry(), window.frameGeometry().size()));
-}
 
 SingleWindow::SingleWindow(Factory factory) : factory_(std::move(factory)) {}
 

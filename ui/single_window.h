@@ -1,21 +1,11 @@
 #pragma once
 
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 
 #include <functional>
 
 namespace orvex {
-
-// Top-left corner that centres a window of the given outer size on a screen.
-QPoint centredTopLeft(const QRect& screen, const QSize& outerSize);
-
-// Centres a top-level window on its screen, frame included where the window
-// system has told us the frame.
-void centreOnScreen(QWidget& window);
 
 // A secondary window that exists at most once. It is created on first use and
 // centred then; opening it again while it is open raises the same window.

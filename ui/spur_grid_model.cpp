@@ -1,5 +1,7 @@
 #include "spur_grid_model.h"
 
+#include "colours.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
@@ -7,8 +9,6 @@
 namespace orvex {
 
 namespace {
-constexpr QColor kNavy{0, 0, 128};
-constexpr QColor kGreen{0, 128, 0};
 constexpr int kDefaultWidthTwips = 650;
 } // namespace
 
@@ -144,8 +144,8 @@ QColor SpurGridModel::colorOf(Shade shade)
     case Shade::ButtonFace: return palette.color(QPalette::Button);
     case Shade::ButtonText: return palette.color(QPalette::ButtonText);
     case Shade::White: return QColor(Qt::white);
-    case Shade::Navy: return kNavy;
-    case Shade::Green: return kGreen;
+    case Shade::Navy: return colours::Navy;
+    case Shade::Green: return colours::Green;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "spur_grid_view.h"
 
 #include "fonts.h"
+#include "main_layout.h"
 #include "spur_grid_model.h"
 #include "twips.h"
 
@@ -8,7 +9,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvex {
 
@@ -16,18 +16,13 @@ namespace {
 
 constexpr int kRowHeightTwips = 240;
 
-int px(int twips)
-{
-    return static_cast<int>(std::lround(twipsToPx(twips)));
-}
-
 } // namespace
 
 SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     : QTableView(parent), model_(model)
 {
     setObjectName("gridSpurs");
-    setFont(formFont("Arial Narrow", 8.25));
+    setFont(formFont(main_layout::FontFamily, main_layout::FontPoints));
     // Grid lines light grey; what lies beyond the last cell dark grey.
     setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
     setUpCells(this);
@@ -56,7 +51,7 @@ void SpurGridView::setUpCells(QTableView* view)
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setMinimumSectionSize(1);
-    view->verticalHeader()->setDefaultSectionSize(px(kRowHeightTwips));
+    view->verticalHeader()->setDefaultSectionSize(twipsToWholePx(kRowHeightTwips));
     view->horizontalHeader()->setMinimumSectionSize(1);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -85,7 +80,7 @@ void SpurGridView::applyColumnWidth(int col, int twips)
 {
     for (QTableView* view : {static_cast<QTableView*>(this), headerRow_, headerColumn_, corner_})
         if (view)
-            view->setColumnWidth(col, px(twips));
+            view->setColumnWidth(col, twipsToWholePx(twips));
     placeOverlays();
 }
 

@@ -1,5 +1,7 @@
 #include "title_bitmap.h"
 
+#include "colours.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,11 +15,11 @@ QImage titleBitmap()
     const QRect band = image.rect();
 
     QLinearGradient gradient(band.topLeft(), band.topRight());
-    gradient.setColorAt(0.0, QColor(0, 0, 128));   // the sum lines' navy
+    gradient.setColorAt(0.0, colours::Navy);
     gradient.setColorAt(0.5, QColor(200, 220, 255)); // light behind the navy text
     gradient.setColorAt(1.0, QColor(235, 242, 255));
     painter.fillRect(band, gradient);
-    painter.setPen(QColor(255, 255, 192));         // the analyzer's light yellow
+    painter.setPen(colours::LightYellow);
     painter.drawLine(band.bottomLeft(), band.bottomRight());
 
     QFont name("Liberation Sans");
@@ -31,7 +33,7 @@ QImage titleBitmap()
     QFont line("Liberation Sans");
     line.setPixelSize(11);
     painter.setFont(line);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(colours::Navy);
     painter.drawText(band.adjusted(0, 0, -10, -2), Qt::AlignRight | Qt::AlignVCenter,
                      "Mixer Spurious Analysis  -  Kelmar");
     return image;

@@ -4,16 +4,14 @@
 
 namespace orvex {
 
-namespace {
-int px(int twips) { return static_cast<int>(std::lround(twipsToPx(twips))); }
-} // namespace
+int twipsToWholePx(int twips) { return static_cast<int>(std::lround(twipsToPx(twips))); }
 
 QRect twipsRect(int left, int top, int width, int height)
 {
     // Round both edges rather than the size, so neighbours stay flush.
-    const int x = px(left);
-    const int y = px(top);
-    return QRect(x, y, px(left + width) - x, px(top + height) - y);
+    const int x = twipsToWholePx(left);
+    const int y = twipsToWholePx(top);
+    return QRect(x, y, twipsToWholePx(left + width) - x, twipsToWholePx(top + height) - y);
 }
 
 QRectF twipsRectF(double left, double top, double width, double height)

@@ -14,6 +14,9 @@ inline constexpr double TwipsPerPixel = 15.0;
 constexpr double twipsToPx(double twips) { return twips / TwipsPerPixel; }
 constexpr double pxToTwips(double px) { return px * TwipsPerPixel; }
 
+// Whole logical pixels, rounded to the nearest.
+int twipsToWholePx(int twips);
+
 // Whole-pixel rectangle for placing a widget.
 QRect twipsRect(int left, int top, int width, int height);
 QRectF twipsRectF(double left, double top, double width, double height);

@@ -4,6 +4,7 @@
 #include "analyzer_paint.h"
 #include "test_app.h"
 #include "line_shape_object.h"
+#include "paint_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,17 @@ protected:
 };
 
 // Records the region of every paint event the widget receives.
-class PaintRecorder : public QObject {
+class PaintRecorder {
 public:
+    explicit PaintRecorder(QWidget* widget)
+        : watch_(widget, [this](const QPaintEvent& event) { regions.push_back(event.region()); })
+    {
+    }
+
     std::vector<QRegion> regions;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            regions.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
+private:
+    PaintWatch watch_;
 };
 
 std::vector<QString> expectedNames()
@@ -178,8 +179,7 @@ TEST_F(AnalyzerWidgetTest, RepaintNowPaintsOnlyTheLinesOldAndNewPlace)
     widget_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget_));
     QCoreApplication::processEvents();
-    PaintRecorder recorder;
-    widget_.installEventFilter(&recorder);
+    PaintRecorder recorder(&widget_);
 
     LineShape& line = widget_.productLine(0);
     line.setVisible(true);
@@ -246,8 +246,7 @@ TEST_F(AnalyzerWidgetTest, ChangeLeftUnrepaintedIsShownByTheEventLoop)
     widget_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget_));
     QCoreApplication::processEvents();
-    PaintRecorder recorder;
-    widget_.installEventFilter(&recorder);
+    PaintRecorder recorder(&widget_);
 
     LineShape& line = widget_.productLine(0);
     line.setVisible(true);

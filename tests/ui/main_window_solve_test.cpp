@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "paint_watch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,21 +83,15 @@ TEST_F(SolveTest, SumOnlyWritesNoDifference)
 // The progress label shows each RF point once, as it is reached.
 TEST_F(SolveTest, ProgressIsPaintedOncePerRFPoint)
 {
-    struct PaintLog : QObject {
-        QStringList painted;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted << static_cast<QLabel*>(watched)->text();
-            return false;
-        }
-    } log;
     QApplication::processEvents();
-    form().lblWorking2->installEventFilter(&log);
-    solve();
-    form().lblWorking2->removeEventFilter(&log);
+    QStringList painted;
+    {
+        PaintedTexts log(form().lblWorking2);
+        solve();
+        painted = log.painted;
+    }
 
-    EXPECT_EQ(log.painted, QStringList({"12.5 GHz", "12.9 GHz", "13.3 GHz", "13.7 GHz", "14.1 GHz", "14.5 GHz",
+    EXPECT_EQ(painted, QStringList({"12.5 GHz", "12.9 GHz", "13.3 GHz", "13.7 GHz", "14.1 GHz", "14.5 GHz",
                                         "14.9 GHz", "15.3 GHz", "15.7 GHz", "16.1 GHz", "16.5 GHz"}));
 }
 

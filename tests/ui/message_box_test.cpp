@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,25 @@ TEST_F(MessageBoxAnswer, EscapeAnswersOkNotHelp)
     QTest::keyClick(box.get(), Qt::Key_Escape);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(answerOf(*box), MessageAnswer::Ok);
+}
+
+// The sink is made before the window it serves and given it afterwards.
+TEST_F(MessageBoxTest, SinkOpensItsBoxesOverTheWindowItWasGiven)
+{
+    QtMessageSink sink;
+    sink.setParent(&window);
+    QWidget* openedOver = nullptr;
+    QTimer::singleShot(0, &window, [&openedOver] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                openedOver = box->parentWidget();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+
+    EXPECT_EQ(sink.show(numericCheckMessage()), MessageAnswer::Ok);
+    EXPECT_EQ(openedOver, &window);
 }
 
 } // namespace

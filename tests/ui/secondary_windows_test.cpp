@@ -2,6 +2,7 @@
 #include "offscreen_app.h"
 #include "order_form_bitmap.h"
 #include "order_window.h"
+#include "screen_centring.h"
 #include "single_window.h"
 #include "title_bitmap.h"
 

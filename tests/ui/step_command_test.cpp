@@ -1,6 +1,7 @@
 #include "analyzer_commands_fixture.h"
 
 #include "messages.h"
+#include "paint_watch.h"
 
 #include <QEvent>
 
@@ -12,33 +13,14 @@ namespace {
 
 using StepTest = AnalyzerCommandsTest;
 
-// Records the text a label shows each time it is painted.
-class PaintLog : public QObject {
-public:
-    explicit PaintLog(QLabel* label) : label_(label) { label_->installEventFilter(this); }
-    ~PaintLog() override { label_->removeEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted << label_->text();
-        return false;
-    }
-
-    QStringList painted;
-
-private:
-    QLabel* label_;
-};
-
 // Start-up values: LO 24, RF 12.5 at point 0, display range 30 to 50,
 // markers 37 and 40.
 TEST_F(StepTest, PlusAfterASolveShowsTheFirstPoint)
 {
     solve();
     QApplication::processEvents();
-    PaintLog working(form().lblWorking2);
-    PaintLog rf(window->analyzer().rfReadout());
+    PaintedTexts working(form().lblWorking2);
+    PaintedTexts rf(window->analyzer().rfReadout());
     plus();
 
     EXPECT_TRUE(line("Mrkr1").isVisible());

@@ -1,4 +1,5 @@
 #include "analyzer_commands_fixture.h"
+#include "paint_watch.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -150,28 +151,21 @@ TEST_F(RealClockSweepTest, ClosingTheWindowStopsTheSweepThenCloses)
 // runs; that paint stops the sweep.
 TEST_F(RealClockSweepTest, TheWindowRepaintsDuringTheSweep)
 {
-    struct PaintWatch : QObject {
-        QWidget* window = nullptr;
-        QPushButton* sweepButton = nullptr;
-        bool paintedMeanwhile = false;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !sweepButton->isEnabled() && !paintedMeanwhile) {
+    QWidget* target = window.get();
+    QPushButton* sweepButton = form().cmdSweep;
+    bool paintedMeanwhile = false;
+    QApplication::processEvents();
+    {
+        PaintWatch watch(form().cmdCalculate, [&](const QPaintEvent&) {
+            if (!sweepButton->isEnabled() && !paintedMeanwhile) {
                 paintedMeanwhile = true;
-                QWidget* target = window;
                 QTimer::singleShot(0, target, [target] { QTest::keyClick(target, Qt::Key_Escape); });
             }
-            return false;
-        }
-    } watch;
-    watch.window = window.get();
-    watch.sweepButton = form().cmdSweep;
-    QApplication::processEvents();
-    form().cmdCalculate->installEventFilter(&watch);
-    QTimer::singleShot(0, form().cmdCalculate, [this] { form().cmdCalculate->update(); });
-    sweep();
-    form().cmdCalculate->removeEventFilter(&watch);
-    EXPECT_TRUE(watch.paintedMeanwhile);
+        });
+        QTimer::singleShot(0, form().cmdCalculate, [this] { form().cmdCalculate->update(); });
+        sweep();
+    }
+    EXPECT_TRUE(paintedMeanwhile);
     EXPECT_TRUE(form().cmdSweep->isEnabled());
     EXPECT_FALSE(form().chkSingle->isChecked()) << "stopped before the tenth pass";
 }
