@@ -19,15 +19,11 @@ NumericCheckRule::NumericCheckRule(MainForm& form, WindowState& state, MessageSi
     connect(&focus_, &FocusWatcher::left, this, &NumericCheckRule::onLeft);
 }
 
-// The check reads each field as its value is read when used: the RF band in
-// double range, the other five in single range, so that a value passed here
-// is never refused later by a solve, step or sweep.
+// Every frequency is used in single precision, so a value beyond that range
+// is refused here rather than first by a solve, step or sweep.
 std::optional<double> NumericCheckRule::read(const QLineEdit* field) const
 {
-    const std::string text = field->text().toStdString();
-    if (field == form_.txtRFStart || field == form_.txtRFStop)
-        return readStrict(text);
-    return readStrictSingle(text);
+    return readStrictSingle(field->text().toStdString());
 }
 
 bool NumericCheckRule::leave(QLineEdit* field)

@@ -31,8 +31,6 @@ TEST_F(NumericCheckTest, LeavingAFrequencyFieldChecksItsNumber)
         const char* text;
         std::vector<Message> boxes;
         bool heldBack;
-        // The RF band is read in double range, the other fields in single.
-        bool passesInRFBandOnly = false;
     };
     const Case cases[] = {
         {"a number", "12.5", {}, false},
@@ -45,13 +43,11 @@ TEST_F(NumericCheckTest, LeavingAFrequencyFieldChecksItsNumber)
         {"negative", "-3", {positiveValuesMessage()}, false},
         {"a negative fraction", "-0.001", {positiveValuesMessage()}, false},
         {"the largest single", "3.4E+38", {}, false},
-        {"beyond the single range", "1E+39", {numericCheckMessage()}, true, true},
+        {"beyond the single range", "1E+39", {numericCheckMessage()}, true},
     };
     for (const char* name : FrequencyFields) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(name) + ", " + c.name);
-            const bool rfBand = std::string(name) == "txtRFStart" || std::string(name) == "txtRFStop";
-            const bool passes = c.passesInRFBandOnly && rfBand;
             SetUp();
             QLineEdit* edit = field(name);
             focusOn(edit);
@@ -59,8 +55,8 @@ TEST_F(NumericCheckTest, LeavingAFrequencyFieldChecksItsNumber)
 
             tabOut();
 
-            EXPECT_EQ(sink.shown, passes ? std::vector<Message>{} : c.boxes);
-            EXPECT_EQ(focused() == edit, c.heldBack && !passes);
+            EXPECT_EQ(sink.shown, c.boxes);
+            EXPECT_EQ(focused() == edit, c.heldBack);
             EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "the check never changes the text";
             TearDown();
         }
