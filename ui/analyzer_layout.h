@@ -26,7 +26,7 @@ inline constexpr int GraticuleWidthPx = 1;
 inline constexpr int ProductWidthPx = 2;
 inline constexpr int MarkerWidthPx = 1;
 
-struct LineSpec {
+struct LineEntry {
     const char* name;
     float x1;
     float y1;
@@ -36,7 +36,7 @@ struct LineSpec {
 
 // 0 dB down to -90 dB every 10 dB (the horizontals run past the right edge and
 // are clipped there), then the ten frequency divisions.
-inline constexpr std::array<LineSpec, 19> Graticule{{
+inline constexpr std::array<LineEntry, 19> Graticule{{
     {"Line1", 0, 240, 4320, 240},
     {"Line2", 0, 360, 4320, 360},
     {"Line5", 0, 480, 4320, 480},
@@ -59,7 +59,7 @@ inline constexpr std::array<LineSpec, 19> Graticule{{
 }};
 
 // Hidden until the markers are first placed; only their X moves.
-inline constexpr std::array<LineSpec, 2> Markers{{
+inline constexpr std::array<LineEntry, 2> Markers{{
     {"Mrkr1", 0, MarkerTopY, 0, BaselineY},
     {"Mrkr2", 0, MarkerTopY, 0, BaselineY},
 }};
@@ -70,7 +70,7 @@ inline constexpr float ProductX = 0;
 inline constexpr float ProductY2 = BaselineY;
 
 // The RF readout at the screen's top right.
-struct LabelSpec {
+struct LabelEntry {
     const char* name;
     int left;
     int top;
@@ -78,6 +78,6 @@ struct LabelSpec {
     int height;
     const char* caption;
 };
-inline constexpr LabelSpec RfReadout{"lblRFANA", 2580, 0, 915, 195, "RF Frequency"};
+inline constexpr LabelEntry RfReadout{"lblRFANA", 2580, 0, 915, 195, "RF Frequency"};
 
 } // namespace orvex::analyzer_layout

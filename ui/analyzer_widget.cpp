@@ -30,9 +30,9 @@ public:
 
 NoLine noLine;
 
-SceneLine fixedLine(const layout::LineSpec& spec, QColor color, int widthPx, bool dotted, bool visible)
+SceneLine fixedLine(const layout::LineEntry& entry, QColor color, int widthPx, bool dotted, bool visible)
 {
-    return SceneLine{spec.x1, spec.y1, spec.x2, spec.y2, color, widthPx, dotted, visible};
+    return SceneLine{entry.x1, entry.y1, entry.x2, entry.y2, color, widthPx, dotted, visible};
 }
 
 SceneLine productShape(const ProductLine& product)
@@ -65,8 +65,8 @@ AnalyzerWidget::AnalyzerWidget(QWidget* parent) : QWidget(parent)
 
 void AnalyzerWidget::createLines()
 {
-    for (const layout::LineSpec& spec : layout::Graticule)
-        addLine(spec.name, fixedLine(spec, layout::GraticuleColor, layout::GraticuleWidthPx, false, true));
+    for (const layout::LineEntry& entry : layout::Graticule)
+        addLine(entry.name, fixedLine(entry, layout::GraticuleColor, layout::GraticuleWidthPx, false, true));
     for (int i = 0; i < ProductLineCount; ++i) {
         const ProductLine& product = productLines()[i];
         products_[i] = addLine(QString::fromStdString(product.name()), productShape(product));
@@ -78,10 +78,10 @@ void AnalyzerWidget::createLines()
 
 void AnalyzerWidget::createRfReadout()
 {
-    const layout::LabelSpec& spec = layout::RfReadout;
-    rfReadout_ = new QLabel(spec.caption, this);
-    rfReadout_->setObjectName(spec.name);
-    rfReadout_->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+    const layout::LabelEntry& entry = layout::RfReadout;
+    rfReadout_ = new QLabel(entry.caption, this);
+    rfReadout_->setObjectName(entry.name);
+    rfReadout_->setGeometry(twipsRect(entry.left, entry.top, entry.width, entry.height));
     rfReadout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = rfReadout_->palette();
     palette.setColor(QPalette::Window, layout::Background);

@@ -30,10 +30,10 @@ using namespace main_layout;
 
 constexpr QColor kSeparator{128, 128, 128};
 
-QWidget* create(const ControlSpec& spec, QWidget* parent)
+QWidget* create(const ControlEntry& entry, QWidget* parent)
 {
-    const QString text = QString::fromLatin1(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromLatin1(entry.text);
+    switch (entry.kind) {
     case Kind::Frame: return new QGroupBox(text, parent);
     case Kind::Caption: return new ClickableLabel(text, parent);
     case Kind::Label: return new QLabel(text, parent);
@@ -85,33 +85,33 @@ void applyLook(QWidget* widget, Kind kind, unsigned look)
 void buildControls(FormSurface& client)
 {
     QHash<QString, QWidget*> built;
-    for (const ControlSpec& spec : Controls) {
-        QWidget* parent = spec.parent ? built.value(QString::fromLatin1(spec.parent)) : &client;
-        QWidget* widget = create(spec, parent ? parent : &client);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        applyLook(widget, spec.kind, spec.look);
+    for (const ControlEntry& entry : Controls) {
+        QWidget* parent = entry.parent ? built.value(QString::fromLatin1(entry.parent)) : &client;
+        QWidget* widget = create(entry, parent ? parent : &client);
+        widget->setObjectName(QString::fromLatin1(entry.name));
+        widget->setGeometry(twipsRect(entry.left, entry.top, entry.width, entry.height));
+        applyLook(widget, entry.kind, entry.look);
         built.insert(widget->objectName(), widget);
     }
 }
 
 void buildLines(FormSurface& client)
 {
-    for (const LineSpec& spec : Lines) {
+    for (const LineEntry& entry : Lines) {
         SceneLine shape;
-        shape.x1 = static_cast<float>(spec.x1);
-        shape.y1 = static_cast<float>(spec.y1);
-        shape.x2 = static_cast<float>(spec.x2);
-        shape.y2 = static_cast<float>(spec.y2);
+        shape.x1 = static_cast<float>(entry.x1);
+        shape.y1 = static_cast<float>(entry.y1);
+        shape.x2 = static_cast<float>(entry.x2);
+        shape.y2 = static_cast<float>(entry.y2);
         shape.color = kSeparator;
-        client.addLine(QString::fromLatin1(spec.name), shape);
+        client.addLine(QString::fromLatin1(entry.name), shape);
     }
 }
 
 bool hasItems(const char* name)
 {
-    for (const MenuSpec& spec : Menus)
-        if (spec.parent && qstrcmp(spec.parent, name) == 0)
+    for (const MenuEntry& entry : Menus)
+        if (entry.parent && qstrcmp(entry.parent, name) == 0)
             return true;
     return false;
 }
@@ -119,11 +119,11 @@ bool hasItems(const char* name)
 void buildMenus(QMenuBar& bar)
 {
     QHash<QString, QMenu*> menus;
-    for (const MenuSpec& spec : Menus) {
-        const QString name = QString::fromLatin1(spec.name);
-        const QString caption = QString::fromLatin1(spec.caption);
-        QMenu* parent = spec.parent ? menus.value(QString::fromLatin1(spec.parent)) : nullptr;
-        if (hasItems(spec.name)) {
+    for (const MenuEntry& entry : Menus) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = QString::fromLatin1(entry.caption);
+        QMenu* parent = entry.parent ? menus.value(QString::fromLatin1(entry.parent)) : nullptr;
+        if (hasItems(entry.name)) {
             QMenu* menu = parent ? parent->addMenu(caption) : bar.addMenu(caption);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);

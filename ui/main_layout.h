@@ -41,7 +41,7 @@ enum Look : unsigned {
     Yellow = 1u << 8, // background red 255, green 255, blue 192
 };
 
-struct ControlSpec {
+struct ControlEntry {
     Kind kind;
     const char* name;   // objectName
     const char* parent; // enclosing control, or nullptr for the client area
@@ -61,7 +61,7 @@ inline constexpr int InX = 960, InW = 675;
 inline constexpr int UnitX = 1680, UnitW = 435;
 
 // In creation order, which is also the tab order.
-inline constexpr ControlSpec Controls[] = {
+inline constexpr ControlEntry Controls[] = {
     // Group 1: Local Oscillator Input
     {Kind::Frame, "Frame1", nullptr, 120, 120, 2175, 1455, "Local Oscillator Input"},
     {Kind::Caption, "Label2", "Frame1", CapX, 240, CapW, RowH, "Frequency"},
@@ -164,14 +164,14 @@ inline constexpr Rect AnalyzerRect{2880, 120, 3615, 1455}; // Frame4
 inline constexpr Rect GridRect{2520, 2520, 5055, 2175};    // gridSpurs
 
 // Outline and separator lines painted on the client area.
-struct LineSpec {
+struct LineEntry {
     const char* name;
     int x1;
     int y1;
     int x2;
     int y2;
 };
-inline constexpr LineSpec Lines[] = {
+inline constexpr LineEntry Lines[] = {
     {"Line20", 2400, 120, 2400, 5775},  // inputs | results
     {"Line21", 2520, 2085, 6495, 2085}, // under the readouts
     {"Line22", 4260, 1635, 4260, 1995}, // left of the 1 x 1 readouts
@@ -195,12 +195,12 @@ inline constexpr ListItems Lists[] = {
 };
 
 // Menus in menu-bar order; a parent names the submenu an item is in.
-struct MenuSpec {
+struct MenuEntry {
     const char* name;
     const char* parent;
     const char* caption;
 };
-inline constexpr MenuSpec Menus[] = {
+inline constexpr MenuEntry Menus[] = {
     {"mnuPrint", nullptr, "&Print"},
     {"mnuOptions", nullptr, "&Options"},
     {"mnuFreqUnits", "mnuOptions", "&Frequency Units"},
