@@ -24,17 +24,9 @@ void SolveMatrixLargest(benchmark::State& state)
 {
     orvex::bench::CountingSink messages;
     orvex::MainWindow window(messages);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        state.SkipWithError("window not active");
+    if (!orvex::bench::showActive(window, state))
         return;
-    }
-    window.form().cboSteps->setCurrentText("100");
-    window.form().cboLOHar->setCurrentText("12");
-    window.form().cboRFHar->setCurrentText("12");
-    window.form().txtIFStart->setText("0");
-    window.form().txtIFStop->setText("1000"); // every product in range: every cell written
+    orvex::bench::useLargestLists(window.form());
     for (auto _ : state) {
         QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
         QApplication::processEvents(); // the grid's one repaint

@@ -24,20 +24,11 @@ void PlusClick(benchmark::State& state)
 {
     orvex::bench::CountingSink messages;
     orvex::MainWindow window(messages);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        state.SkipWithError("window not active");
+    if (!orvex::bench::showActive(window, state))
         return;
-    }
     orvex::MainForm& form = window.form();
-    if (state.range(0) == 1) {
-        form.cboSteps->setCurrentText("100");
-        form.cboLOHar->setCurrentText("12");
-        form.cboRFHar->setCurrentText("12");
-        form.txtIFStart->setText("0");
-        form.txtIFStop->setText("1000");
-    }
+    if (state.range(0) == 1)
+        orvex::bench::useLargestLists(form);
     QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
     QApplication::processEvents();
     for (auto _ : state) {
