@@ -1,12 +1,16 @@
 #pragma once
 
+#include "freq_unit.h"
+
 #include <string>
 
 namespace orvex {
 
 // The inputs of one analysis exactly as the main window's fields and lists
-// hold them. Numbers are read from these texts where they are used, so that a
-// bad text is reported against the field it came from.
+// hold them, with the three Mixer Parameters figures and the unit. Numbers are
+// read from these texts where they are used, so that a bad text is reported
+// against the field it came from. The initial values are the window's
+// start-up values.
 struct AnalysisSetup {
     std::string loFreq = "24";       // txtLOFreq
     std::string loPower = "8";       // txtLOPower
@@ -23,6 +27,10 @@ struct AnalysisSetup {
     bool sumOnly = false;            // chkSUMONLY
     std::string sweepSpeed = "1000"; // cboSweepSpeed
     bool singleSweep = true;         // chkSingle
+    std::string convLoss = "8";      // frmMixer: conversion loss, dB
+    std::string rfIsolation = "25";  // frmMixer: RF-to-IF isolation, dB
+    std::string loIsolation = "25";  // frmMixer: LO-to-IF isolation, dB
+    FreqUnit unit = FreqUnit::GHz;   // Options, Frequency Units
 };
 
 } // namespace orvex

@@ -18,8 +18,12 @@ struct SolvedState {
 };
 
 // The inputs a solve reads, in the order the window's focus visits them, so
-// that the first fault reported is the first one the user meets.
-enum class SetupField { LOFreq, LOHarmonics, RFStart, RFStop, Steps, RFHarmonics, DispStart, DispStop };
+// that the first fault reported is the first one the user meets; then the
+// inputs only a complete reading of the setup needs (readSetup).
+enum class SetupField {
+    LOFreq, LOHarmonics, RFStart, RFStop, Steps, RFHarmonics, DispStart, DispStop,
+    LOPower, RFPower, Marker1, Marker2, ConvLoss, RFIsolation, LOIsolation
+};
 
 // Not a number, or beyond the model's limits (steps above MaxSteps, a
 // harmonic above MaxGridHarmonic), or a number whose results single precision

@@ -166,7 +166,7 @@ TEST_F(StartUpTest, MenusInMenuBarOrder)
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions())
         bar << action->objectName() + "=" + action->text();
-    EXPECT_EQ(bar, QStringList({"mnuPrint=&Print", "mnuOptions=&Options", "mnuAboutOrvex=&About", "mnuRarEzer=&Help"}));
+    EXPECT_EQ(bar, QStringList({"mnuPrint=&Print", "mnuOptions=&Options", "mnuTools=&Tools", "mnuAboutOrvex=&About", "mnuRarEzer=&Help"}));
 
     QStringList options;
     for (const QAction* action : window->findChild<QMenu*>("mnuOptions")->actions())

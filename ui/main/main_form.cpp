@@ -238,6 +238,14 @@ QWidget* MainForm::fieldFor(SetupField field) const
     case SetupField::RFHarmonics: return cboRFHar;
     case SetupField::DispStart: return txtIFStart;
     case SetupField::DispStop: return txtIFStop;
+    case SetupField::LOPower: return txtLOPower;
+    case SetupField::RFPower: return txtRFPower;
+    case SetupField::Marker1: return txtMarker1;
+    case SetupField::Marker2: return txtMarker2;
+    // The mixer figures stand in the Mixer Parameters window, not here.
+    case SetupField::ConvLoss:
+    case SetupField::RFIsolation:
+    case SetupField::LOIsolation: return nullptr;
     }
     return txtLOFreq;
 }

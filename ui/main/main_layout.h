@@ -209,6 +209,8 @@ inline constexpr MenuEntry Menus[] = {
     {"mnuKHz", "mnuFreqUnits", "&KHz"},
     {"mnuMixer", "mnuOptions", "&Mixer Parameters"},
     {"mnuOrder", "mnuOptions", "Order Form"},
+    // The program's own additions: files, export and the extra windows.
+    {"mnuTools", nullptr, "&Tools"},
     {"mnuAboutOrvex", nullptr, "&About"},
     {"mnuRarEzer", nullptr, "&Help"},
 };

@@ -28,7 +28,8 @@ public:
 
     // The analysis inputs as the fields and lists hold them now.
     AnalysisSetup setup() const;
-    // The control a solve input is read from, for sending the focus back.
+    // The control a setup field is read from; null for the Mixer Parameters
+    // figures, which stand in that window.
     QWidget* fieldFor(SetupField field) const;
     // Every caption that explains a control when clicked.
 
