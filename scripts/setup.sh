@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orvex needs to build, test and run.
-# Does nothing when everything is already there.
+# Installs the Debian packages Orvex needs to build, test, benchmark, package
+# and run. Does nothing when everything is already there.
+#   fonts-liberation, fonts-urw-base35: the stand-ins for the window fonts that
+#     the tests pin ("Liberation Sans Narrow", "URW Gothic");
+#   xvfb, xauth, libxcb1-dev: the screenshot and benchmark scripts' X server,
+#     and the start-up benchmark's watch on it;
+#   dpkg-dev, file, desktop-file-utils, appstream: building the .deb and
+#     checking its desktop entry and metadata.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev
-          libbenchmark-dev fonts-liberation xvfb xauth)
+          libbenchmark-dev fonts-liberation fonts-urw-base35 xvfb xauth
+          libxcb1-dev dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do
