@@ -3,15 +3,14 @@
 # and run. Does nothing when everything is already there.
 #   fonts-liberation, fonts-urw-base35: the stand-ins for the window fonts that
 #     the tests pin ("Liberation Sans Narrow", "URW Gothic");
-#   xvfb, xauth, libxcb1-dev: the screenshot and benchmark scripts' X server,
-#     and the start-up benchmark's watch on it;
+#   xvfb, xauth: the screenshot and benchmark scripts' X server;
 #   dpkg-dev, file, desktop-file-utils, appstream: building the .deb and
 #     checking its desktop entry and metadata.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev
           libbenchmark-dev fonts-liberation fonts-urw-base35 xvfb xauth
-          libxcb1-dev dpkg-dev file desktop-file-utils appstream)
+          dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do
