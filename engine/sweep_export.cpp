@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 
 namespace orvex {
 
@@ -23,22 +25,55 @@ std::size_t rowCount(const Analysis& analysis)
     return static_cast<std::size_t>(analysis.pointCount()) * static_cast<std::size_t>(products * kinds);
 }
 
-void appendCsvRow(std::string& out, const SweepRow& row)
+void appendInt(std::string& out, int value)
 {
-    appendShortest(out, row.rf);
-    out += ',';
-    out += std::to_string(row.n);
-    out += ',';
-    out += std::to_string(row.m);
-    out += ',';
-    out += kindText(row.kind);
-    out += ',';
-    appendShortest(out, row.product.frequency);
-    out += row.product.inDisplayRange ? ",true," : ",false,";
-    if (row.level)
-        appendShortest(out, *row.level);
-    out += '\n';
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
 }
+
+// Writes the rows, formatting each RF point's frequency and each product's
+// level once rather than on every row: a third of the numbers each.
+class CsvWriter {
+public:
+    explicit CsvWriter(std::string& out) : out_(out) {}
+
+    void operator()(const SweepRow& row)
+    {
+        if (row.point != point_) {
+            point_ = row.point;
+            rfText_ = shortestText(row.rf) + ',';
+        }
+        out_ += rfText_;
+        appendInt(out_, row.n);
+        out_ += ',';
+        appendInt(out_, row.m);
+        out_ += ',';
+        out_ += kindText(row.kind);
+        out_ += ',';
+        appendShortest(out_, row.product.frequency);
+        out_ += row.product.inDisplayRange ? ",true," : ",false,";
+        out_ += levelText(row);
+        out_ += '\n';
+    }
+
+private:
+    const std::string& levelText(const SweepRow& row)
+    {
+        auto& text = levelTexts_[row.n][row.m];
+        if (!text) {
+            text.emplace();
+            if (row.level)
+                appendShortest(*text, *row.level);
+        }
+        return *text;
+    }
+
+    std::string& out_;
+    int point_ = -1;
+    std::string rfText_;
+    std::array<std::array<std::optional<std::string>, MaxHarmonic + 1>, MaxHarmonic + 1> levelTexts_{};
+};
 
 nlohmann::ordered_json jsonRow(const SweepRow& row)
 {
@@ -73,7 +108,7 @@ std::string sweepCsv(const Analysis& analysis)
     out.reserve(SweepCsvHeader.size() + 1 + rowCount(analysis) * CsvRowChars);
     out += SweepCsvHeader;
     out += '\n';
-    forEachSweepRow(analysis, [&out](const SweepRow& row) { appendCsvRow(out, row); });
+    forEachSweepRow(analysis, CsvWriter(out));
     return out;
 }
 

@@ -15,8 +15,10 @@ protected:
     void SetUp() override
     {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvex_cli_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::string name = "orvex_cli_" + std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            c = c == '/' ? '_' : c; // parameterised names hold slashes
+        folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
