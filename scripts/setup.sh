@@ -11,7 +11,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev
-          libbenchmark-dev libqt6svg6 fonts-liberation fonts-urw-base35 xvfb xauth
+          libbenchmark-dev nlohmann-json3-dev libcli11-dev hyperfine
+          libqt6svg6 fonts-liberation fonts-urw-base35 xvfb xauth
           dpkg-dev file desktop-file-utils appstream)
 
 missing=()
