@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace orvex {
@@ -63,6 +64,28 @@ TEST(AnalysisTest, LevelsComeFromTheModelAndStopWhereItStops)
     EXPECT_FALSE(a.level(1, 6).has_value());
     EXPECT_FALSE(a.level(-1, 0).has_value());
     EXPECT_FALSE(a.level(15, 0).has_value());
+}
+
+// Nothing beyond the block the solve computed is answered, not even the
+// zeros of a fresh matrix.
+TEST(AnalysisTest, NothingBeyondTheSolvedBlock)
+{
+    const Analysis& a = startUp();
+    EXPECT_TRUE(a.holds(10, 6, 5));
+    const struct {
+        int point, n, m;
+    } outside[] = {{11, 1, 1}, {-1, 1, 1}, {0, 7, 0}, {0, 0, 6}, {0, -1, 0}, {MaxSteps + 1, 0, 0}, {0, 14, 14}};
+    for (const auto& o : outside) {
+        SCOPED_TRACE(std::to_string(o.point) + ": " + std::to_string(o.n) + "x" + std::to_string(o.m));
+        EXPECT_FALSE(a.holds(o.point, o.n, o.m));
+        for (const ProductKind kind : {ProductKind::Sum, ProductKind::Difference}) {
+            const Product p = a.product(o.point, o.n, o.m, kind);
+            EXPECT_TRUE(std::isnan(p.frequency));
+            EXPECT_FALSE(p.inDisplayRange);
+        }
+    }
+    EXPECT_TRUE(std::isnan(a.rf(11)));
+    EXPECT_TRUE(std::isnan(a.rf(-1)));
 }
 
 TEST(AnalysisTest, NegativeStepsHoldNoPoints)

@@ -59,8 +59,8 @@ class SecondaryWindowTest : public test::QtTest {
 protected:
     void TearDown() override
     {
-        closeAboutWindow();
-        closeOrderWindow();
+        singleWindow<AboutWindow>().close();
+        singleWindow<OrderWindow>().close();
     }
 };
 
@@ -130,8 +130,8 @@ TEST_F(SingleWindowTest, CloseDestroysTheWindow)
 
 TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)
 {
-    AboutWindow& first = showAboutWindow();
-    AboutWindow& second = showAboutWindow();
+    AboutWindow& first = singleWindow<AboutWindow>().show();
+    AboutWindow& second = singleWindow<AboutWindow>().show();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(windowsNamed("frmAboutOrvex"), 1);
     EXPECT_EQ(first.windowTitle(), "About Orvex");
@@ -141,7 +141,7 @@ TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)
 
 TEST_F(SecondaryWindowTest, AboutNamesProgramMakerAndExampleContacts)
 {
-    const AboutWindow& about = showAboutWindow();
+    const AboutWindow& about = singleWindow<AboutWindow>().show();
     const QString texts = allLabelTexts(about);
     for (const char* expected : {"Orvex", "Kelmar", "2.1", "555-01", "Fax", "@example.com", "www.example.com"}) {
         SCOPED_TRACE(expected);
@@ -154,10 +154,10 @@ TEST_F(SecondaryWindowTest, AboutNamesProgramMakerAndExampleContacts)
 
 TEST_F(SecondaryWindowTest, ClosedAboutWindowIsDiscardedAndMadeAfreshOnNextUse)
 {
-    showAboutWindow().close();
-    EXPECT_EQ(openAboutWindow(), nullptr);
-    const AboutWindow& again = showAboutWindow();
-    EXPECT_EQ(openAboutWindow(), &again);
+    singleWindow<AboutWindow>().show().close();
+    EXPECT_EQ(singleWindow<AboutWindow>().openWindow(), nullptr);
+    const AboutWindow& again = singleWindow<AboutWindow>().show();
+    EXPECT_EQ(singleWindow<AboutWindow>().openWindow(), &again);
     EXPECT_EQ(windowsNamed("frmAboutOrvex"), 1);
     int existing = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -167,8 +167,8 @@ TEST_F(SecondaryWindowTest, ClosedAboutWindowIsDiscardedAndMadeAfreshOnNextUse)
 
 TEST_F(SecondaryWindowTest, OrderFormHasItsNamesPictureAndPrintMenu)
 {
-    OrderWindow& order = showOrderWindow();
-    EXPECT_EQ(&order, &showOrderWindow());
+    OrderWindow& order = singleWindow<OrderWindow>().show();
+    EXPECT_EQ(&order, &singleWindow<OrderWindow>().show());
     EXPECT_EQ(windowsNamed("frmORDER"), 1);
     EXPECT_EQ(order.windowTitle(), "Order Form - Orvex Program");
     EXPECT_TRUE(isCentredOnScreen(order));
