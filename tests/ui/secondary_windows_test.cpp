@@ -1,4 +1,5 @@
 #include "about_window.h"
+#include "help_viewer.h"
 #include "offscreen_app.h"
 #include "order_form_bitmap.h"
 #include "order_window.h"
@@ -14,6 +15,9 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
 
 namespace orvex {
 namespace {
@@ -126,6 +130,51 @@ TEST_F(SingleWindowTest, CloseDestroysTheWindow)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(slot.openWindow(), nullptr);
     slot.close(); // closing what is not open does nothing
+}
+
+// About, the order form and the help viewer are each the program's one window
+// of their kind, and are shown, raised and closed the same way.
+template <class W>
+class OneWindowTest : public test::QtTest {
+protected:
+    void TearDown() override { singleWindow<W>().close(); }
+};
+
+struct OneWindowNames {
+    template <class W>
+    static std::string GetName(int)
+    {
+        if constexpr (std::is_same_v<W, AboutWindow>)
+            return "About";
+        else if constexpr (std::is_same_v<W, OrderWindow>)
+            return "OrderForm";
+        else
+            return "HelpViewer";
+    }
+};
+
+using OneWindows = ::testing::Types<AboutWindow, OrderWindow, HelpViewer>;
+TYPED_TEST_SUITE(OneWindowTest, OneWindows, OneWindowNames);
+
+TYPED_TEST(OneWindowTest, ShownRaisedAndClosedTheSameWay)
+{
+    SingleWindowOf<TypeParam>& one = singleWindow<TypeParam>();
+    EXPECT_EQ(one.openWindow(), nullptr);
+    TypeParam& window = one.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModal());
+    EXPECT_TRUE(isCentredOnScreen(window));
+
+    window.showMinimized();
+    EXPECT_EQ(&one.show(), &window) << "shown again, not made again";
+    EXPECT_FALSE(window.isMinimized()) << "brought back up";
+    EXPECT_EQ(one.openWindow(), &window);
+    EXPECT_EQ(windowsNamed(window.objectName()), 1);
+
+    QPointer<TypeParam> closed = &window;
+    one.close();
+    EXPECT_TRUE(closed.isNull()) << "closing discards it";
+    EXPECT_EQ(one.openWindow(), nullptr);
 }
 
 TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)

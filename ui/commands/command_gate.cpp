@@ -15,8 +15,8 @@ CommandGate::CommandGate(FocusWatcher& focus)
 
 void CommandGate::connect(QAbstractButton* button, QObject* receiver, std::function<void()> command) const
 {
-    QObject::connect(button, &QAbstractButton::clicked, receiver, [focus = focus_, run = std::move(command)] {
-        if (focus && !focus->isHolding())
+    QObject::connect(button, &QAbstractButton::clicked, receiver, [focus = focus_, button, run = std::move(command)] {
+        if (focus && !focus->isHoldingAgainst(button))
             run();
     });
 }
