@@ -142,5 +142,17 @@ TEST(ReadSetupTest, ReadsEveryValue)
     EXPECT_EQ(values.plan.nMax, 6);
 }
 
+// The level model's default drive is the start-up setup's, read.
+TEST(ReadSetupTest, TheStartUpDriveIsTheLevelModelsDefault)
+{
+    const LevelInputs read = std::get<SetupValues>(readSetup(AnalysisSetup{})).drive;
+    const LevelInputs model;
+    EXPECT_EQ(read.loPower, model.loPower);
+    EXPECT_EQ(read.rfPower, model.rfPower);
+    EXPECT_EQ(read.convLoss, model.convLoss);
+    EXPECT_EQ(read.rfIsolation, model.rfIsolation);
+    EXPECT_EQ(read.loIsolation, model.loIsolation);
+}
+
 } // namespace
 } // namespace orvex
