@@ -15,10 +15,11 @@ CommandGate::CommandGate(FocusWatcher& focus)
 
 void CommandGate::connect(QAbstractButton* button, QObject* receiver, std::function<void()> command) const
 {
-    QObject::connect(button, &QAbstractButton::clicked, receiver, [focus = focus_, button, run = std::move(command)] {
+    auto gated = [focus = focus_, button, run = std::move(command)] {
         if (focus && !focus->isHoldingAgainst(button))
             run();
-    });
+    };
+    QObject::connect(button, &QAbstractButton::clicked, receiver, std::move(gated));
 }
 
 } // namespace orvex
