@@ -166,6 +166,7 @@ TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
         const char* control;
         const char* text;
         bool clickedFromIt; // else from "Solve  Matrix"
+        const char* solvedLO = "24";
     };
     const Case cases[] = {
         {"+, marker 1 letters", Action::Plus, "txtMarker1", "abc", false},
@@ -176,12 +177,16 @@ TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
         {"Sweep, marker 2 letters, clicked from the field", Action::Sweep, "txtMarker2", "forty", true},
         {"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14", false},
         {"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true},
+        // 6 x 3E+37 was solved; 12 x 3E+37 is beyond single precision.
+        {"+, an LO harmonic grown beyond single precision", Action::Plus, "cboLOHar", "12", false, "3E+37"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         useInstantClock();
+        form().txtLOFreq->setText(c.solvedLO);
         solve();
+        ASSERT_TRUE(form().cmdSingleStep->isEnabled());
         const auto grid = gridSnapshot();
         QWidget* control = window->findChild<QWidget*>(c.control);
         ASSERT_NE(control, nullptr);
