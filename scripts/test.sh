@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer,
+# then runs every fuzz target for 30 s (ORVEX_FUZZ_SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,3 +11,5 @@ for preset in release asan; do
   scripts/build.sh "$preset"
   ctest --preset "$preset" -j"$(nproc)"
 done
+echo "=== fuzz"
+scripts/fuzz.sh "${ORVEX_FUZZ_SECONDS:-30}"
