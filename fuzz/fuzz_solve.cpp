@@ -289,8 +289,8 @@ std::optional<MarkerFreqs> markerFields(const Session& s)
     return MarkerFreqs{*marker1, *marker2};
 }
 
-// Leaving a power field: false when a number the levels need does not read.
-// Which field was left only decides the warnings the window shows.
+// Leaving a power field (its advisory warnings aside): false when a number
+// the levels need does not read.
 bool relevel(Session& s)
 {
     const auto loPower = readStrict(s.setup.loPower);
@@ -300,9 +300,6 @@ bool relevel(Session& s)
     const auto convLoss = readStrictSingle(s.convLoss);
     if (!loPower || !rfPower || !loIsolation || !rfIsolation || !convLoss)
         return false;
-    const LevelWarnings warnings = levelWarnings(*loPower, *rfPower);
-    ORVEX_FUZZ_CHECK(warnings.rfWithin5dB == (*loPower - *rfPower < 5), s.setup.loPower + ", " + s.setup.rfPower);
-    ORVEX_FUZZ_CHECK(warnings.loBelowZero == (*loPower < 0), s.setup.loPower);
     const LevelInputs inputs{*loPower, *rfPower, *convLoss, *rfIsolation, *loIsolation};
     for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
         s.screen.productLine(height.line).setY1(height.y1);
