@@ -156,7 +156,7 @@ UserEvent EventSource::next()
     if (roll < 200) {
         const char* field = pick(Fields);
         std::string typed = text();
-        e = make(EventKind::Type, field, std::move(typed), below(4) == 0 ? 0 : 1);
+        e = make(EventKind::Type, field, std::move(typed), below(8) == 0 ? 0 : 1);
     } else if (roll < 205) {
         const char* field = pick(Fields);
         e = make(EventKind::Paste, field, std::string(100000, below(2) == 0 ? '9' : 'x'));

@@ -17,10 +17,10 @@
 namespace orvex {
 namespace {
 
-// ORVEX_EVENTS events (2000 unless set) from the seed ORVEX_EVENT_SEED (a
+// ORVEX_EVENTS events (3000 unless set) from the seed ORVEX_EVENT_SEED (a
 // fixed one unless set): scripts/events.sh runs more, from any seed.
-constexpr std::uint64_t DefaultSeed = 20261212;
-constexpr long DefaultEvents = 2000;
+constexpr std::uint64_t DefaultSeed = 1;
+constexpr long DefaultEvents = 3000;
 // A failure lists this many events before it; the seed replays them all.
 constexpr std::size_t ShownEvents = 200;
 
@@ -87,6 +87,11 @@ TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
     RecordProperty("seed", std::to_string(seed));
 
     otherMessages = qInstallMessageHandler(dropRaiseWarnings);
+    // A line edit takes a click soon after a double-click as a triple-click,
+    // timed on the wall clock; without that window the events replay alike
+    // in every build and on any machine.
+    const int doubleClickInterval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(0);
     test::EventSource source(seed);
     test::EventDriver driver(*window);
     test::WindowInvariants invariants(*window);
@@ -105,6 +110,7 @@ TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
         }
         reach.note(events.back(), form(), pointerBefore, static_cast<int>(sink.shown.size()), driver.swept());
     }
+    QApplication::setDoubleClickInterval(doubleClickInterval);
     qInstallMessageHandler(otherMessages);
     std::cout << events.size() << " events of seed " << seed << ": " << reach.solves << " solves, " << reach.steps
               << " steps, " << reach.sweeps << " sweeps, " << reach.boxes << " boxes answered\n";
