@@ -27,16 +27,16 @@ PointerReading readPointer(float x, std::string_view startText, std::string_view
 
     const double fraction = x / ScreenWidthTwips;
     const double f = *start + fraction * (*stop - *start);
+    // A frequency single precision cannot hold is no frequency of the
+    // program's: no reading, as with a range field that holds no number.
+    const float single = toSingle(f);
+    if (!std::isfinite(single))
+        return reading;
     if (isAbsolute(modeText)) {
-        if (!std::isfinite(f))
-            return reading;
         reading.caption = formatFixed2(f) + std::string(unitText(unit));
-        reading.pointerFreq = toSingle(f);
+        reading.pointerFreq = single;
     } else {
-        const double offset = f - pointerFreq;
-        if (!std::isfinite(offset))
-            return reading;
-        reading.caption = formatFixed2(offset) + std::string(RelativeReadingTag);
+        reading.caption = formatFixed2(f - pointerFreq) + std::string(RelativeReadingTag);
     }
     return reading;
 }

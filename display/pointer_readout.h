@@ -26,7 +26,8 @@ struct PointerReading {
 // as typed in txtIFStart and txtIFStop now (not the solved one): f = start +
 // (x / 3600, in single precision) x (stop - start). Absolute mode shows f
 // "##0.00" with the unit text and makes it the new PointerFreq; relative mode
-// shows f - PointerFreq followed by "<F>" and keeps PointerFreq.
+// shows f - PointerFreq followed by "<F>" and keeps PointerFreq. An f beyond
+// single precision gives no caption and keeps PointerFreq.
 PointerReading readPointer(float x, std::string_view startText, std::string_view stopText,
                            std::string_view modeText, FreqUnit unit, float pointerFreq);
 

@@ -276,7 +276,13 @@ std::string singleToText(float value)
 
 std::string doubleToPlainText(double value)
 {
-    return generalText(value, 15);
+    std::string text = generalText(value, 15);
+    // Fifteen digits of the very largest doubles round beyond the double
+    // range; seventeen always read back.
+    if (std::isfinite(value) && !readStrict(text)) {
+        text = generalText(value, 17);
+    }
+    return text;
 }
 
 std::string formatFixed2Text(std::string_view numberText)

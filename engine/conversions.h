@@ -39,7 +39,9 @@ float toSingle(double value);
 std::string singleToText(float value);
 
 // A double as plain decimal text with up to 15 significant digits, for values
-// written back into fields: 36.5, 37, -1.
+// written back into fields: 36.5, 37, -1. A finite value always reads back:
+// the few largest doubles, whose 15 digits would round past the double range,
+// are written with 17.
 std::string doubleToPlainText(double value);
 
 // The "##0.00" pattern: at least one digit before the point, exactly two after

@@ -78,6 +78,35 @@ bool loHarmonicsFitSingle(float loFreq, std::int16_t nMax)
     return lastN < 1 || std::isfinite(static_cast<float>(lastN) * loFreq);
 }
 
+// Every sum and difference computePoint would store for one RF point at
+// these limits is finite. Rounding is monotonic, so no product of the block
+// is larger in magnitude than the larger of the sum and the difference at the
+// highest N and M: that corner stands for the whole block.
+bool productsFitSingle(float loFreq, float rfFreq, int nMax, int mMax)
+{
+    const int lastN = std::min(nMax, MaxHarmonic);
+    const int lastM = std::min(mMax, MaxHarmonic);
+    if (lastN < 0 || lastM < 0) {
+        return true; // nothing is computed
+    }
+    const float lo = static_cast<float>(lastN) * loFreq;
+    const float rf = static_cast<float>(lastM) * rfFreq;
+    return std::isfinite(lo + rf) && std::isfinite(std::fabs(lo - rf));
+}
+
+// The first RF point of the band whose products do not fit: RF start's own,
+// or a later point's, which is reported at RF stop as the band's points are.
+std::optional<SetupField> bandProductsFault(const SolvePlan& plan)
+{
+    const int lastPoint = std::min<int>(plan.numSteps, MaxSteps);
+    for (int i = 0; i <= lastPoint; ++i) {
+        if (!productsFitSingle(plan.loFreq, rfPoint(plan.rfStart, plan.rfStepSize, i), plan.nMax, plan.mMax)) {
+            return i == 0 ? SetupField::RFStart : SetupField::RFStop;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
@@ -106,18 +135,21 @@ std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
     const float rfStepSize = stepSize(*steps, *rfStart, *rfStop);
     if (!bandFitsSingle(*rfStart, rfStepSize, *steps)) return SetupFault{SetupField::RFStop};
     if (!rfHarmonics) return SetupFault{SetupField::RFHarmonics};
-    if (!dispStart) return SetupFault{SetupField::DispStart};
-    if (!dispStop) return SetupFault{SetupField::DispStop};
 
     SolvePlan plan;
     plan.numSteps = *steps;
     plan.rfStepSize = rfStepSize;
     plan.rfStart = *rfStart;
     plan.loFreq = *loFreq;
-    plan.dispStart = *dispStart;
-    plan.dispStop = *dispStop;
     plan.nMax = *loHarmonics;
     plan.mMax = *rfHarmonics;
+    // The products need both harmonic limits, so they are checked once the
+    // RF harmonics have been read.
+    if (const auto fault = bandProductsFault(plan)) return SetupFault{*fault};
+    if (!dispStart) return SetupFault{SetupField::DispStart};
+    if (!dispStop) return SetupFault{SetupField::DispStop};
+    plan.dispStart = *dispStart;
+    plan.dispStop = *dispStop;
     return plan;
 }
 
@@ -134,6 +166,18 @@ void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state)
         matrix.rfFreq[i] = rfPoint(plan.rfStart, plan.rfStepSize, i);
         computePoint(matrix, i, plan.loFreq, plan.nMax, plan.mMax);
     }
+}
+
+std::optional<SetupField> stepLimitFault(const SpurMatrix& matrix, int numSteps, float loFreq, int nMax, int mMax)
+{
+    const int lastPoint = std::clamp(numSteps, 0, MaxSteps);
+    for (int k = 0; k <= lastPoint; ++k) {
+        if (!productsFitSingle(loFreq, matrix.rfFreq[k], nMax, mMax)) {
+            // With no RF at all, N x LO alone is too large.
+            return productsFitSingle(loFreq, 0, nMax, mMax) ? SetupField::RFHarmonics : SetupField::LOHarmonics;
+        }
+    }
+    return std::nullopt;
 }
 
 void computePoint(SpurMatrix& matrix, int k, float loFreq, int nMax, int mMax)

@@ -4,6 +4,7 @@
 #include "spur_matrix.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace orvex {
@@ -29,7 +30,11 @@ enum class SetupField {
 // harmonic above MaxGridHarmonic), or a number whose results single precision
 // cannot hold: an RF start or stop beyond its range, or a band whose step
 // size or any RF point would not be finite (reported at RF stop), or an LO
-// whose highest harmonic computed would not be finite.
+// whose highest harmonic computed would not be finite. Likewise a sum or
+// difference of the solved block (N x LO + M x RF, |N x LO - M x RF|) that
+// would not be finite is a fault of the RF field its point comes from: of RF
+// start when RF start's own products do not fit, else of RF stop, as for the
+// band's points. It is found once the RF harmonics have been read.
 struct SetupFault {
     SetupField field;
 };
@@ -58,6 +63,14 @@ std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup);
 // matrix (a plan built by hand) are clipped to it; negative ones compute
 // nothing.
 void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state);
+
+// A step recomputes its point with the harmonic lists as they stand, which
+// may have grown since the solve. The list that would give a product of a
+// stored RF point 0 to numSteps (a negative numSteps counts as 0) that single
+// precision cannot hold: LOHarmonics when N x LO alone would not fit, else
+// RFHarmonics; nothing when every point fits, as a solve with these lists
+// would find.
+std::optional<SetupField> stepLimitFault(const SpurMatrix& matrix, int numSteps, float loFreq, int nMax, int mMax);
 
 // Recomputes the products of RF point k from the stored RF frequency, for N 0
 // to nMax and M 0 to mMax (clipped to the matrix). A k outside 0 to MaxSteps

@@ -13,7 +13,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev
           libbenchmark-dev nlohmann-json3-dev libcli11-dev hyperfine
           libqt6svg6 fonts-liberation fonts-urw-base35 xvfb xauth
-          dpkg-dev file desktop-file-utils appstream)
+          dpkg-dev file desktop-file-utils appstream
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer;
-# then packages the Release build and checks the package.
+# then packages the Release build and checks the package, and runs every fuzz
+# target for 30 s (ORVEX_FUZZ_SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,3 +14,5 @@ for preset in release asan; do
 done
 echo "=== package"
 scripts/check-package.sh
+echo "=== fuzz"
+scripts/fuzz.sh "${ORVEX_FUZZ_SECONDS:-30}"

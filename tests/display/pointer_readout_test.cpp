@@ -74,9 +74,11 @@ TEST(PointerReadout, UsesTheRangeAsTypedAndTheCurrentUnit)
     EXPECT_EQ(r.caption, "50.00MHz");
 }
 
+// Also while the range as typed puts a frequency beyond single precision
+// under the pointer, which no field would accept on leaving.
 TEST(PointerReadout, KeepsItsTextWhileARangeFieldIsNotANumber)
 {
-    for (const char* bad : {"", "3o", "-"}) {
+    for (const char* bad : {"", "3o", "-", "1E+39", "1.7976931348623157e308"}) {
         SCOPED_TRACE(bad);
         Readout r;
         r.move(1260);

@@ -303,6 +303,10 @@ TEST(DoubleToPlainText, FifteenSignificantDigits)
         {123456789012345.6, "123456789012346"},
         {1e15, "1E+15"},
         {1e-5, "1E-05"},
+        {1.797693134862314e308, "1.79769313486231E+308"},
+        // Fifteen digits, 1.79769313486232E+308, would not read back.
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623157E+308"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("expected " + c.expected);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -280,6 +281,22 @@ TEST(PlanSolve, ReportsTheFirstFaultyFieldInFocusOrder)
         {"6 x LO beyond single", [](AnalysisSetup& s) { s.loFreq = "1E+38"; }, SetupField::LOFreq},
         {"LO harmonics unreadable before 6 x LO",
          [](AnalysisSetup& s) { s.loFreq = "1E+38"; s.loHarmonics = ""; }, SetupField::LOHarmonics},
+        {"LO plus RF start beyond single, no steps", // the sum at the only point is 6E+38
+         [](AnalysisSetup& s) {
+             s = AnalysisSetup{"3E+38", "8", "1", "3E+38", "3E+38", "0", "-5.0", "1", "30", "50", "37", "40"};
+         }, SetupField::RFStart},
+        {"a later point's sum beyond single",
+         [](AnalysisSetup& s) { s.loFreq = "1E+38"; s.loHarmonics = "1"; s.rfStart = "1"; s.rfStop = "3E+38";
+                                s.rfHarmonics = "1"; }, SetupField::RFStop},
+        {"a difference beyond single",
+         [](AnalysisSetup& s) { s.loFreq = "3E+38"; s.loHarmonics = "1"; s.rfStart = "-3E+38"; s.steps = "0";
+                                s.rfHarmonics = "1"; }, SetupField::RFStart},
+        {"5 x RF start beyond single", [](AnalysisSetup& s) { s.rfStart = "1E+38"; s.steps = "0"; },
+         SetupField::RFStart},
+        {"RF harmonics unreadable before a product fault",
+         [](AnalysisSetup& s) { s.rfStart = "1E+38"; s.rfHarmonics = "x"; }, SetupField::RFHarmonics},
+        {"a product fault before an empty display start",
+         [](AnalysisSetup& s) { s.rfStart = "1E+38"; s.dispStart = ""; }, SetupField::RFStart},
         {"RF stop not a number", [](AnalysisSetup& s) { s.rfStop = "16.5 GHz"; }, SetupField::RFStop},
         {"steps not a number", [](AnalysisSetup& s) { s.steps = "ten"; }, SetupField::Steps},
         {"steps 102", [](AnalysisSetup& s) { s.steps = "102"; }, SetupField::Steps},
@@ -324,7 +341,13 @@ TEST(PlanSolve, AcceptsTheLimitsAndWhatComputesNothing)
         {"13 x LO just within single", [](AnalysisSetup& s) { s.loFreq = "2.6E+37"; s.loHarmonics = "13"; }},
         {"huge LO, no harmonics", [](AnalysisSetup& s) { s.loFreq = "3E+38"; s.loHarmonics = "-1"; }},
         {"band up to the single range",
-         [](AnalysisSetup& s) { s.rfStart = "3E+38"; s.rfStop = "3.4E+38"; s.steps = "2"; }},
+         [](AnalysisSetup& s) { s.rfStart = "3E+38"; s.rfStop = "3.4E+38"; s.steps = "2"; s.rfHarmonics = "1"; }},
+        {"sums just within single",
+         [](AnalysisSetup& s) { s.loFreq = "1.7E+38"; s.loHarmonics = "1"; s.rfStart = "1.7E+38"; s.steps = "0";
+                                s.rfHarmonics = "1"; }},
+        {"huge LO and RF, no RF harmonic computed",
+         [](AnalysisSetup& s) { s.loFreq = "3E+38"; s.loHarmonics = "1"; s.rfStart = "3E+38"; s.steps = "0";
+                                s.rfHarmonics = "-1"; }},
         {"wide band, no point computed",
          [](AnalysisSetup& s) { s.rfStart = "-3E+38"; s.rfStop = "3E+38"; s.steps = "-1"; }},
         {"blanks around numbers", [](AnalysisSetup& s) { s.loFreq = " 24 "; s.steps = " 10"; }},
@@ -352,18 +375,53 @@ TEST(PlanSolve, ReadsEveryValueOfTheStartUpSetup)
 
 // ---- extreme inputs -------------------------------------------------------
 
-TEST_F(SolverTest, ExtremeButRepresentableBandGivesOnlyFiniteRfPoints)
+TEST_F(SolverTest, ExtremeButRepresentableBandGivesOnlyFiniteResults)
 {
     AnalysisSetup setup;
     setup.loFreq = "1E+37";
     setup.rfStart = "-1E+38";
     setup.rfStop = "1E+38";
+    setup.rfHarmonics = "1"; // 5 x 1E+38 would not fit
     solve(setup);
     EXPECT_EQ(state.rfStepSize, 2e37f);
     EXPECT_EQ(matrix->rfFreq[10], 1e38f);
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i <= 10; ++i) {
         EXPECT_TRUE(std::isfinite(matrix->rfFreq[i])) << "RF point " << i;
+        for (int n = 0; n <= 6; ++n) {
+            EXPECT_TRUE(std::isfinite(matrix->sumSpur[i][n][1])) << i << ", " << n;
+            EXPECT_TRUE(std::isfinite(matrix->diffSpur[i][n][1])) << i << ", " << n;
+        }
+    }
     EXPECT_EQ(matrix->sumSpur[0][6][0], 6e37f);
+    EXPECT_EQ(matrix->diffSpur[0][6][1], 1.6e38f);
+}
+
+// A step recomputes its point with the lists as they stand: grown beyond
+// what single precision holds for the stored points, the list is at fault.
+TEST_F(SolverTest, StepLimitFaultNamesTheListThatGrewTooFar)
+{
+    const struct {
+        const char* name;
+        int numSteps;
+        float loFreq;
+        int nMax;
+        int mMax;
+        std::optional<SetupField> fault;
+    } cases[] = {
+        {"the solved limits fit", 1, 3e37f, 6, 1, std::nullopt},
+        {"12 x LO does not fit", 1, 3e37f, 12, 1, SetupField::LOHarmonics},
+        {"4 x the second point does not fit", 1, 1.0f, 1, 4, SetupField::RFHarmonics},
+        {"LO plus the second point does not fit", 1, 3e38f, 1, 1, SetupField::RFHarmonics},
+        {"the second point is not stored", 0, 3e38f, 1, 1, std::nullopt},
+        {"negative steps still step point 0", -5, 3.35e38f, 1, 1, SetupField::RFHarmonics},
+        {"no RF harmonic, nothing computed", 1, 3e38f, 12, -1, std::nullopt},
+    };
+    matrix->rfFreq[0] = 1e37f;
+    matrix->rfFreq[1] = 1e38f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stepLimitFault(*matrix, c.numSteps, c.loFreq, c.nMax, c.mMax), c.fault);
+    }
 }
 
 TEST(PlanSolve, HugeAndOddTextsAreFaults)

@@ -143,7 +143,7 @@ const FillCase FillCases[] = {
 INSTANTIATE_TEST_SUITE_P(AutoFill, FillTest, ::testing::ValuesIn(FillCases), test::CaseNamed{});
 
 // A display-range end needs two numeric markers; no fill writes a result
-// beyond every range.
+// that leaving the field would refuse, one beyond single precision.
 struct RefusedCase {
     const char* name;
     Fields before;
@@ -170,6 +170,9 @@ const RefusedCase RefusedCases[] = {
     {"markers too far apart", {"24", "12.5", "16.5", "-1e308", "1e308", "30", "50"}, "txtIFStop"},
     {"a sum beyond every range", {"1e308", "1", "1e308", "37", "40", "30", "50"}, "txtMarker1"},
     {"a difference beyond every range", {"1e308", "12.5", "16.5", "37", "-1e308", "30", "50"}, "txtRFStop"},
+    {"markers beyond single", {"3E+38", "3E+38", "3E+38", "37", "40", "30", "50"}, "txtMarker1"},
+    {"the second RF end beyond single", {"3E+38", "12.5", "16.5", "37", "-3E+38", "30", "50"}, "txtRFStop"},
+    {"a display stop beyond single", {"24", "12.5", "16.5", "3E+38", "3.4E+38", "30", "50"}, "txtIFStop"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AutoFill, NothingComputedTest, ::testing::ValuesIn(RefusedCases), test::CaseNamed{});

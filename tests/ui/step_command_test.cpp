@@ -166,6 +166,7 @@ struct UnreadableCase {
     const char* control;
     const char* text;
     bool clickedFromIt; // else from "Solve  Matrix"
+    const char* solvedLO = "24";
 };
 
 std::string unreadableCaseName(const ::testing::TestParamInfo<UnreadableCase>& row)
@@ -180,7 +181,9 @@ TEST_P(UnreadableActionTest, StopsTheActionBeforeItDrawsAnything)
 {
     const UnreadableCase& c = GetParam();
     useInstantClock();
+    form().txtLOFreq->setText(c.solvedLO);
     solve();
+    ASSERT_TRUE(form().cmdSingleStep->isEnabled());
     const auto grid = gridSnapshot();
     QWidget* control = window->findChild<QWidget*>(c.control);
     ASSERT_NE(control, nullptr);
@@ -223,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(Step, UnreadableActionTest,
         UnreadableCase{"Sweep, marker 1 half a number", Action::Sweep, "txtMarker1", "37x", false},
         UnreadableCase{"Sweep, marker 2 letters, clicked from the field", Action::Sweep, "txtMarker2", "forty", true},
         UnreadableCase{"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14", false},
-        UnreadableCase{"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true}),
+        UnreadableCase{"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true},
+        // 6 x 3E+37 was solved; 12 x 3E+37 is beyond single precision.
+        UnreadableCase{"+, an LO harmonic grown beyond single precision", Action::Plus, "cboLOHar", "12", false,
+                       "3E+37"}),
     unreadableCaseName);
 
 } // namespace

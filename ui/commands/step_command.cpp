@@ -6,6 +6,8 @@
 #include "command_gate.h"
 #include "focus_watcher.h"
 #include "main_form.h"
+#include "messages.h"
+#include "solver.h"
 #include "spur_grid_model.h"
 
 #include <QCheckBox>
@@ -49,6 +51,14 @@ std::optional<StepRequest> StepCommand::readRequest(StepDirection direction)
     const std::optional<int> mMax = readHarmonicList(*form_.cboRFHar, messages_, focus_);
     if (!mMax)
         return std::nullopt;
+    // Lists grown since the solve must not give products beyond single
+    // precision: refused as a solve with them would be.
+    const SolvedState& solved = state_.solved;
+    if (const auto fault = stepLimitFault(*state_.matrix, solved.numSteps, solved.loFreq, *nMax, *mMax)) {
+        messages_.show(numericCheckMessage());
+        focus_.sendBack(form_.fieldFor(*fault));
+        return std::nullopt;
+    }
     return StepRequest{direction,     markers->marker1, markers->marker2, *nMax, *mMax,
                        form_.chkSUMONLY->isChecked(), session_.unit()};
 }

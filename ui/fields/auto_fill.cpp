@@ -4,12 +4,13 @@
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "messages.h"
+#include "numeric_check_rule.h"
 
 #include <QEvent>
 #include <QLineEdit>
 
 #include <cmath>
-#include <string>
+#include <optional>
 
 namespace orvex {
 
@@ -20,9 +21,14 @@ double lenient(const QLineEdit* field)
     return readLenient(field->text().toStdString());
 }
 
-void write(QLineEdit* field, double value)
+// The text a fill writes, or none when leaving the field would refuse it:
+// a result beyond single precision (or beyond every range) is never written.
+std::optional<QString> fillText(double value)
 {
-    field->setText(QString::fromStdString(doubleToPlainText(value)));
+    QString text = QString::fromStdString(doubleToPlainText(value));
+    if (!leaveCheckReading(text))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -65,18 +71,18 @@ void AutoFill::fill(QLineEdit* clicked)
 
 void AutoFill::fillPair(Combine combine, QLineEdit* from1, QLineEdit* from2, QLineEdit* to1, QLineEdit* to2)
 {
-    const double first = combined(combine, from1);
-    const double second = combined(combine, from2);
-    if (!std::isfinite(first) || !std::isfinite(second)) {
+    const std::optional<QString> first = fillText(combined(combine, from1));
+    const std::optional<QString> second = fillText(combined(combine, from2));
+    if (!first || !second) {
         refuse();
         return;
     }
-    write(to1, first);
-    write(to2, second);
+    to1->setText(*first);
+    to2->setText(*second);
 }
 
-// Numbers so large that the result is beyond every range, or markers that
-// are not numbers: the box, and no field changes.
+// Results the fields would refuse, or markers that are not numbers: the box,
+// and no field changes.
 void AutoFill::refuse()
 {
     messages_.show(numericCheckMessage());
@@ -102,11 +108,12 @@ void AutoFill::fillRangeEdge(QLineEdit* edge)
     const double halfWidth = (*marker2 - *marker1) * 0.5;
     const double end = edge == form_.txtIFStart ? std::floor(*marker1 - halfWidth)
                                                 : std::floor(lenient(form_.txtMarker2) + halfWidth);
-    if (!std::isfinite(end)) {
+    const std::optional<QString> text = fillText(end);
+    if (!text) {
         refuse();
         return;
     }
-    write(edge, end);
+    edge->setText(*text);
 }
 
 } // namespace orvex

@@ -14,8 +14,9 @@ class MessageSink;
 // both markers from the RF band, an RF field the band from the markers, each
 // by the sum or the difference with the LO; a display-range field widens the
 // marker band by half its width on its side. What cannot be computed (a
-// display-range end from a marker that is not a number, a result beyond every
-// range) shows the "Numeric Check" box and changes no field.
+// display-range end from a marker that is not a number) or would be refused
+// on leaving the field (a result beyond single precision) shows the "Numeric
+// Check" box and changes no field.
 class AutoFill : public QObject {
     Q_OBJECT
 

@@ -21,9 +21,14 @@ NumericCheckRule::NumericCheckRule(MainForm& form, AnalysisSession& session, Mes
 
 // Every frequency is used in single precision, so a value beyond that range
 // is refused here rather than first by a solve, step or sweep.
+std::optional<double> leaveCheckReading(const QString& text)
+{
+    return readStrictSingle(text.toStdString());
+}
+
 std::optional<double> NumericCheckRule::read(const QLineEdit* field) const
 {
-    return readStrictSingle(field->text().toStdString());
+    return leaveCheckReading(field->text());
 }
 
 bool NumericCheckRule::leave(QLineEdit* field)

@@ -5,11 +5,16 @@
 #include <optional>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace orvex {
 
 class AnalysisSession;
+// How leaving a frequency field reads its text: strictly, in single
+// precision, as every frequency is used. No value is a text the check refuses.
+std::optional<double> leaveCheckReading(const QString& text);
+
 class FocusWatcher;
 class MainForm;
 class MessageSink;

@@ -1,0 +1,203 @@
+#include "event_driver.h"
+
+#include "analyzer_widget.h"
+#include "main_window.h"
+#include "mixer_access.h"
+#include "mixer_window.h"
+#include "sweep_command.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orvex::test {
+
+EventDriver::EventDriver(MainWindow& window)
+    : window_(window)
+{
+    sweepTime_.onWait = [this](int wait) {
+        if (wait == stopAfterWaits_)
+            QTest::keyClick(&window_, Qt::Key_Escape);
+    };
+    window_.findChild<SweepCommand*>()->setClockFactory(instantClockFactory(sweepTime_));
+}
+
+void EventDriver::perform(const UserEvent& event)
+{
+    typedInto_ = nullptr;
+    swept_ = false;
+    const QString target = QString::fromStdString(event.target);
+    if (event.kind != EventKind::MixerType && event.kind != EventKind::MixerCaption && event.kind != EventKind::Close)
+        activate(window_);
+    switch (event.kind) {
+    case EventKind::Type: type(event); break;
+    case EventKind::Paste: paste(event); break;
+    case EventKind::Erase: erase(); break;
+    case EventKind::Tab:
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, event.value == 1 ? Qt::Key_Backtab : Qt::Key_Tab);
+        break;
+    case EventKind::Focus: focus(target); break;
+    case EventKind::Click:
+    case EventKind::Caption: click(target); break;
+    case EventKind::Menu: menu(target); break;
+    case EventKind::DoubleClick:
+        if (QWidget* field = control(target)) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::mousePress(field, Qt::LeftButton);
+            QTest::mouseDClick(field, Qt::LeftButton);
+            QTest::mouseRelease(field, Qt::LeftButton);
+        }
+        break;
+    case EventKind::ListChoice: chooseFromList(event); break;
+    case EventKind::Escape:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_Escape);
+        break;
+    case EventKind::AnalyzerMove: QTest::mouseMove(&window_.analyzer(), QPoint(event.value, 50)); break;
+    case EventKind::AnalyzerClick:
+        QTest::mouseClick(&window_.analyzer(), Qt::LeftButton, {}, QPoint(event.value, 50));
+        break;
+    case EventKind::Sweep: sweep(event); break;
+    case EventKind::MixerType:
+    case EventKind::MixerCaption: onMixer(event); break;
+    case EventKind::Close: close(target); break;
+    }
+    QApplication::processEvents();
+}
+
+// Clicks into the field first; the text goes where the focus then is, which
+// is a field that refused to be left if there was one.
+void EventDriver::type(const UserEvent& event)
+{
+    focus(QString::fromStdString(event.target));
+    QWidget* field = focusedField();
+    if (!field)
+        return;
+    if (event.value == 1)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::fromStdString(event.text));
+    typedInto_ = field;
+}
+
+void EventDriver::paste(const UserEvent& event)
+{
+    focus(QString::fromStdString(event.target));
+    QWidget* field = focusedField();
+    if (!field)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(event.text));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    typedInto_ = field;
+}
+
+void EventDriver::erase()
+{
+    if (QWidget* field = focusedField()) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+        typedInto_ = field;
+    }
+}
+
+// A click into a field; a list takes the focus as a click would, without
+// opening its popup.
+void EventDriver::focus(const QString& name)
+{
+    QWidget* target = control(name);
+    if (!target || !target->isVisible())
+        return;
+    if (qobject_cast<QComboBox*>(target))
+        target->setFocus(Qt::MouseFocusReason);
+    else
+        QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// The keys only reach the list when it took the focus.
+void EventDriver::chooseFromList(const UserEvent& event)
+{
+    focus(QString::fromStdString(event.target));
+    QWidget* list = control(QString::fromStdString(event.target));
+    if (!list || QApplication::focusWidget() != list)
+        return;
+    static constexpr Qt::Key Keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    QTest::keyClick(list, Keys[event.value % 4]);
+}
+
+void EventDriver::click(const QString& name)
+{
+    if (QWidget* target = control(name); target && target->isVisible())
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+void EventDriver::sweep(const UserEvent& event)
+{
+    sweepTime_.waits = 0;
+    stopAfterWaits_ = event.value;
+    click(QString::fromStdString(event.target));
+    swept_ = sweepTime_.waits > 0;
+}
+
+void EventDriver::menu(const QString& name)
+{
+    if (auto* action = window_.findChild<QAction*>(name))
+        action->trigger();
+}
+
+// Opens the Mixer Parameters window when it is not open, as its menu item
+// does, then types into a field or clicks a caption of it.
+void EventDriver::onMixer(const UserEvent& event)
+{
+    MixerWindow* mixer = window_.mixer().current();
+    if (!mixer || !mixer->isVisible()) {
+        window_.mixer().show();
+        mixer = window_.mixer().current();
+    }
+    activate(*mixer);
+    auto* target = mixer->findChild<QWidget*>(QString::fromStdString(event.target));
+    if (!target)
+        return;
+    if (event.kind == EventKind::MixerCaption) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+        return;
+    }
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, QString::fromStdString(event.text));
+    typedInto_ = target;
+}
+
+void EventDriver::close(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            top->close();
+}
+
+QWidget* EventDriver::control(const QString& name) const
+{
+    return window_.findChild<QWidget*>(name);
+}
+
+// The line edit with the focus, in whichever window has it.
+QWidget* EventDriver::focusedField() const
+{
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// As a click on a window that is not active makes it so. The application's
+// active window is asked: a window counts as active in Qt's own view while a
+// window it owns (the Mixer Parameters) has the activation.
+void EventDriver::activate(QWidget& window)
+{
+    if (QApplication::activeWindow() == &window)
+        return;
+    window.activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != &window)
+        (void)QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
+} // namespace orvex::test

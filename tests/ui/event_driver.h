@@ -1,0 +1,53 @@
+#pragma once
+
+#include "instant_sweep_clock.h"
+#include "random_events.h"
+
+class QWidget;
+
+namespace orvex {
+
+class MainWindow;
+
+namespace test {
+
+// Performs user events on the real windows through QTest, as the mouse and
+// the keyboard would: the focus moves by clicks and Tab, text goes where the
+// focus is, lists change from the keyboard. Sweeps run on made-up time and
+// are stopped by Esc after the event's number of waits.
+class EventDriver {
+public:
+    explicit EventDriver(MainWindow& window);
+
+    void perform(const UserEvent& event);
+
+    // The line edit the last Type, Paste or Erase went into, or null.
+    QWidget* typedInto() const { return typedInto_; }
+    // The last event ran a sweep that drew.
+    bool swept() const { return swept_; }
+
+private:
+    void type(const UserEvent& event);
+    void paste(const UserEvent& event);
+    void erase();
+    void focus(const QString& name);
+    void chooseFromList(const UserEvent& event);
+    void click(const QString& name);
+    void sweep(const UserEvent& event);
+    void menu(const QString& name);
+    void onMixer(const UserEvent& event);
+    void close(const QString& name);
+
+    QWidget* control(const QString& name) const;
+    QWidget* focusedField() const;
+    void activate(QWidget& window);
+
+    MainWindow& window_;
+    SweepTimeRecord sweepTime_;
+    int stopAfterWaits_ = 0;
+    QWidget* typedInto_ = nullptr;
+    bool swept_ = false;
+};
+
+} // namespace test
+} // namespace orvex

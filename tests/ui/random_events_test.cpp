@@ -1,0 +1,120 @@
+#include "event_driver.h"
+#include "main_window_fixture.h"
+#include "mixer_window.h"
+#include "random_events.h"
+#include "window_invariants.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+// ORVEX_EVENTS events (3000 unless set) from the seed ORVEX_EVENT_SEED (a
+// fixed one unless set): scripts/events.sh runs more, from any seed.
+constexpr std::uint64_t DefaultSeed = 1;
+constexpr long DefaultEvents = 3000;
+// A failure lists this many events before it; the seed replays them all.
+constexpr std::size_t ShownEvents = 200;
+
+std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// What the events reached, so that a run shows it did more than type.
+struct Reach {
+    long solves = 0; // clicks on "Solve  Matrix" that enabled the stepping buttons
+    long steps = 0;  // "+" and "-" clicks that moved the step pointer
+    long sweeps = 0; // sweeps that drew
+    long boxes = 0;  // message boxes answered
+
+    void note(const test::UserEvent& event, const MainForm& form, const QString& pointerBefore, int boxesShown,
+              bool swept)
+    {
+        const bool stepping = form.cmdSingleStep->isEnabled();
+        solves += event.kind == test::EventKind::Click && event.target == "cmdCalculate" && stepping;
+        steps += event.kind == test::EventKind::Click && form.lblStepPointer->text() != pointerBefore;
+        sweeps += swept;
+        boxes += boxesShown;
+    }
+};
+
+// Offscreen windows cannot be raised, and Qt says so each time the Mixer
+// Parameters window is shown; everything else is passed on.
+QtMessageHandler otherMessages = nullptr;
+
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("does not support raise()")))
+        return;
+    if (otherMessages)
+        otherMessages(type, context, message);
+    else
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+}
+
+std::string replayReport(std::uint64_t seed, const std::vector<test::UserEvent>& events,
+                         const std::vector<std::string>& faults)
+{
+    std::ostringstream out;
+    out << "after event " << events.size() << " of seed " << seed << " (replay: scripts/events.sh "
+        << events.size() << " " << seed << "):\n";
+    for (const std::string& fault : faults)
+        out << "  " << fault << "\n";
+    const std::size_t first = events.size() > ShownEvents ? events.size() - ShownEvents : 0;
+    out << "events" << (first > 0 ? " (the last " + std::to_string(ShownEvents) + ")" : "") << ":\n";
+    for (std::size_t i = first; i < events.size(); ++i)
+        out << "  " << i + 1 << ". " << events[i].describe() << "\n";
+    return out.str();
+}
+
+// The real main window and Mixer Parameters window, driven by random user
+// events through QTest; every box is answered OK by the recorder. After each
+// event the window must keep the invariants of WindowInvariants.
+TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
+{
+    const std::uint64_t seed = numberFromEnvironment("ORVEX_EVENT_SEED", DefaultSeed);
+    const auto count = static_cast<long>(numberFromEnvironment("ORVEX_EVENTS", DefaultEvents));
+    RecordProperty("seed", std::to_string(seed));
+
+    otherMessages = qInstallMessageHandler(dropRaiseWarnings);
+    // A line edit takes a click soon after a double-click as a triple-click,
+    // timed on the wall clock; without that window the events replay alike
+    // in every build and on any machine.
+    const int doubleClickInterval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(0);
+    test::EventSource source(seed);
+    test::EventDriver driver(*window);
+    test::WindowInvariants invariants(*window);
+    std::vector<test::UserEvent> events;
+    Reach reach;
+    for (long i = 0; i < count; ++i) {
+        events.push_back(source.next());
+        sink.shown.clear();
+        invariants.before();
+        const QString pointerBefore = form().lblStepPointer->text();
+        driver.perform(events.back());
+        const auto faults = invariants.after(events.back(), driver.typedInto(), sink.shown);
+        if (!faults.empty()) {
+            ADD_FAILURE() << replayReport(seed, events, faults);
+            break;
+        }
+        reach.note(events.back(), form(), pointerBefore, static_cast<int>(sink.shown.size()), driver.swept());
+    }
+    QApplication::setDoubleClickInterval(doubleClickInterval);
+    qInstallMessageHandler(otherMessages);
+    std::cout << events.size() << " events of seed " << seed << ": " << reach.solves << " solves, " << reach.steps
+              << " steps, " << reach.sweeps << " sweeps, " << reach.boxes << " boxes answered\n";
+}
+
+} // namespace
+} // namespace orvex
