@@ -53,8 +53,8 @@ std::optional<StepRequest> StepCommand::readRequest(StepDirection direction)
         return std::nullopt;
     // Lists grown since the solve must not give products beyond single
     // precision: refused as a solve with them would be.
-    const SolvedState& solved = state_.solved;
-    if (const auto fault = stepLimitFault(*state_.matrix, solved.numSteps, solved.loFreq, *nMax, *mMax)) {
+    const SolvedState& solved = session_.solvedState();
+    if (const auto fault = stepLimitFault(session_.matrix(), solved.numSteps, solved.loFreq, *nMax, *mMax)) {
         messages_.show(numericCheckMessage());
         focus_.sendBack(form_.fieldFor(*fault));
         return std::nullopt;
