@@ -4,6 +4,7 @@
 #include "analyzer_paint.h"
 #include "line_shape_object.h"
 #include "mouse_click.h"
+#include "repaint_batch.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ void setAndRepaint(QLabel* label, const std::string& text)
     if (!label)
         return;
     label->setText(QString::fromStdString(text));
-    label->repaint();
+    RepaintBatch::repaintNow(*label);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "line_shape_object.h"
 
 #include "analyzer_paint.h"
+#include "repaint_batch.h"
 
 #include <QWidget>
 
@@ -63,9 +64,7 @@ void LineShapeObject::setDotted(bool dotted)
 
 void LineShapeObject::repaintNow()
 {
-    const QRegion region = takeDirty() + placed_;
-    if (!region.isEmpty())
-        owner_->repaint(region);
+    RepaintBatch::repaintNow(*owner_, takeDirty() + placed_);
 }
 
 QRect LineShapeObject::screenRect() const

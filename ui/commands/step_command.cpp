@@ -4,6 +4,7 @@
 #include "analyzer_widget.h"
 #include "focus_watcher.h"
 #include "main_form.h"
+#include "repaint_batch.h"
 #include "spur_grid_model.h"
 #include "window_state.h"
 
@@ -34,7 +35,9 @@ void StepCommand::step(StepDirection direction)
         return;
     MarkerFreqs markers{state_.marker1Freq, state_.marker2Freq};
     {
-        // The grid's views hear of the refill once, not cell by cell.
+        // What the step changes reaches the screen in one flush, once the
+        // grid's views have heard of the refill (once, not cell by cell).
+        const RepaintBatch repaints(analyzer_);
         const GridBatch batch(cells_);
         sequence_.run(*request, StepState{*state_.matrix, state_.solved, markers});
     }
@@ -85,7 +88,7 @@ void StepCommand::showWorkingText(const std::string& text)
     working.show();
     working.clear();
     working.setText(QString::fromStdString(text));
-    working.repaint();
+    RepaintBatch::repaintNow(working);
 }
 
 } // namespace orvex

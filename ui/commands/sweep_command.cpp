@@ -4,6 +4,7 @@
 #include "analyzer_widget.h"
 #include "focus_watcher.h"
 #include "main_form.h"
+#include "repaint_batch.h"
 #include "window_state.h"
 
 #include <QCheckBox>
@@ -75,13 +76,16 @@ void SweepCommand::sweepStarting()
 void SweepCommand::placeMarkers()
 {
     MarkerFreqs stored{state_.marker1Freq, state_.marker2Freq};
+    const RepaintBatch repaints(window_);
     drawing_.PlaceMarkers(markers_.marker1, markers_.marker2, stored, state_.solved);
     state_.marker1Freq = stored.marker1;
     state_.marker2Freq = stored.marker2;
 }
 
+// The whole step is on screen, in one flush, before the sweep waits.
 void SweepCommand::showStep(int step)
 {
+    const RepaintBatch repaints(window_);
     drawing_.ShowStep(*state_.matrix, step, state_.solved, state_.currentUnit);
 }
 
