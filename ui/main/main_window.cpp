@@ -22,6 +22,7 @@
 #include "spur_grid_view.h"
 #include "title_bitmap.h"
 #include "twips.h"
+#include "whole_text_fit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -87,6 +88,16 @@ void MainWindow::buildClientArea()
     gridView_ = new SpurGridView(cells_, client_);
     gridView_->setGeometry(twipsRect(GridRect.left, GridRect.top, GridRect.width, GridRect.height));
     grid_ = std::make_unique<SpurGrid>(*cells_);
+    keepNumbersWhole();
+}
+
+// The range labels and the readouts under the screen and the grid show the
+// whole number however long, in a smaller font where it does not fit.
+void MainWindow::keepNumbersWhole()
+{
+    for (QLabel* label : {form_->lblIfDispLo, form_->lblDisIFHI, form_->lblIfDisFreq, form_->lblIFSUM,
+                          form_->lblWorking2, analyzer_->rfReadout()})
+        WholeTextFit::install(*label);
 }
 
 // The fields and lists whose leaving or entering has a rule.

@@ -49,6 +49,7 @@ protected:
 private:
     void buildClientArea();
     void showTitleBand();
+    void keepNumbersWhole();
     void watchFocus();
     void offerHelp();
     void offerMixerHelp(MixerWindow* mixer);
