@@ -2,6 +2,7 @@
 
 #include "analyzer_commands.h"
 #include "analyzer_widget.h"
+#include "button_keys.h"
 #include "caption_help.h"
 #include "conversions.h"
 #include "field_rules.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     watchFocus();
     offerHelp();
     fieldRules_ = new FieldRules(*form_, state_, messages_, *focus_, this);
+    keys_ = new ButtonKeys(*this, *form_);
 
     startUp();
 }

@@ -10,6 +10,7 @@ namespace orvex {
 
 class AnalyzerCommands;
 class AnalyzerWidget;
+class ButtonKeys;
 class FieldRules;
 class FocusWatcher;
 class FormSurface;
@@ -42,6 +43,7 @@ public:
     AnalyzerWidget& analyzer() const { return *analyzer_; }
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
+    ButtonKeys& keys() const { return *keys_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +74,7 @@ private:
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
+    ButtonKeys* keys_ = nullptr;
 };
 
 } // namespace orvex
