@@ -54,4 +54,20 @@ std::optional<std::string> displayRangeNote(float dispStart, float dispStop)
     return std::nullopt;
 }
 
+std::string hoverText(const std::optional<std::string>& rangeNote, const std::optional<std::string>& heading,
+                      const std::vector<ProductReading>& products, FreqUnit unit)
+{
+    std::string text = rangeNote.value_or("");
+    const auto add = [&text](const std::string& line) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    };
+    if (heading && !products.empty())
+        add(*heading);
+    for (const ProductReading& product : products)
+        add(productReadingText(product, unit));
+    return text;
+}
+
 } // namespace orvex

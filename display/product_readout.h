@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -27,5 +28,11 @@ std::string rfPointHeading(float rf, FreqUnit unit);
 // What a solved display range whose stop is not above its start does to the
 // grid and the screen; nothing for an ordinary range.
 std::optional<std::string> displayRangeNote(float dispStart, float dispStop);
+
+// A hover tool tip: the note on the display range (if any), the heading of the
+// RF point and one line per product, each part on lines of its own; empty
+// when there is nothing to say.
+std::string hoverText(const std::optional<std::string>& rangeNote, const std::optional<std::string>& heading,
+                      const std::vector<ProductReading>& products, FreqUnit unit);
 
 } // namespace orvex

@@ -62,6 +62,14 @@ void LineShapeObject::setDotted(bool dotted)
     reshaped(true);
 }
 
+void LineShapeObject::setEmphasised(bool emphasised)
+{
+    if (shape_.emphasised == emphasised)
+        return;
+    shape_.emphasised = emphasised;
+    reshaped(true);
+}
+
 void LineShapeObject::repaintNow()
 {
     RepaintBatch::repaintNow(*owner_, takeDirty() + placed_);

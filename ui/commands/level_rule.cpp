@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "product_levels.h"
 #include "window_state.h"
 
 #include <QLineEdit>
@@ -87,6 +88,7 @@ void LevelRule::relevel(double loPower, double rfPower, const Figures& figures)
     state_.loIsolation = figures.loIsolation;
     state_.convLoss = figures.convLoss;
     const LevelInputs inputs{loPower, rfPower, state_.convLoss, figures.rfIsolation, state_.loIsolation};
+    state_.levels = builtInLevels(inputs);
     for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
         analyzer_.productLine(height.line).setY1(height.y1);
 }

@@ -77,6 +77,7 @@ void SolveCommand::fill(const SolvePlan& plan)
     grid_.ClearCells();
     form_.txtRFDisFreq->clear();
     applySolve(plan, *state_.matrix, state_.solved);
+    state_.hasSolved = true;
     grid_.WriteHeaders(plan.nMax, plan.mMax);
     for (int point = 0; point <= state_.solved.numSteps; ++point) {
         const PointFill pointFill{state_.solved.dispStart, state_.solved.dispStop, plan.nMax, plan.mMax,

@@ -34,12 +34,13 @@ void StepCommand::step(StepDirection direction)
     if (!request)
         return;
     MarkerFreqs markers{state_.marker1Freq, state_.marker2Freq};
+    analyzer_.endHover(); // the lines move away from under its tip
     {
         // What the step changes reaches the screen in one flush, once the
         // grid's views have heard of the refill (once, not cell by cell).
         const RepaintBatch repaints(analyzer_);
         const GridBatch batch(cells_);
-        sequence_.run(*request, StepState{*state_.matrix, state_.solved, markers});
+        state_.pointOnScreen = sequence_.run(*request, StepState{*state_.matrix, state_.solved, markers});
     }
     state_.marker1Freq = markers.marker1;
     state_.marker2Freq = markers.marker2;

@@ -66,6 +66,7 @@ void SweepCommand::closeWindowLater()
 void SweepCommand::sweepStarting()
 {
     analyzer_.setCrosshairCursor(true);
+    analyzer_.endHover(); // the lines move away from under its tip
     // Disabled with the focus, the button would pass it on to the speed list.
     hadFocus_ = window_.focusWidget() == form_.cmdSweep;
     if (hadFocus_)
@@ -87,6 +88,7 @@ void SweepCommand::showStep(int step)
 {
     const RepaintBatch repaints(window_);
     drawing_.ShowStep(*state_.matrix, step, state_.solved, state_.currentUnit);
+    state_.pointOnScreen = step;
 }
 
 std::string SweepCommand::speedText()

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "form_surface.h"
 #include "help.h"
+#include "hover_command.h"
 #include "level_rule.h"
 #include "main_form.h"
 #include "main_layout.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     offerHelp();
     fieldRules_ = new FieldRules(*form_, state_, messages_, *focus_, this);
     keys_ = new ButtonKeys(*this, *form_);
+    new HoverCommand(state_, *analyzer_, *cells_, this);
 
     startUp();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freq_unit.h"
+#include "product_levels.h"
 #include "solver.h"
 #include "spur_matrix.h"
 
@@ -18,6 +19,9 @@ struct WindowState {
     float marker2Freq = 0;
     float pointerFreq = 0;
     std::unique_ptr<SpurMatrix> matrix = std::make_unique<SpurMatrix>();
+    bool hasSolved = false;
+    int pointOnScreen = -1;  // the RF point the analyzer lines show; -1 before the first
+    ProductLevels levels;    // the levels the lines were last given
 };
 
 } // namespace orvex
