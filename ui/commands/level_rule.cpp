@@ -2,24 +2,24 @@
 
 #include "analyzer_surface.h"
 #include "conversions.h"
+#include "field_name.h"
 #include "focus_watcher.h"
-#include "level_model.h"
 #include "line_heights.h"
 #include "main_form.h"
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
-#include "product_levels.h"
-#include "window_state.h"
 
 #include <QLineEdit>
 
 namespace orvex {
 
-LevelRule::LevelRule(MainForm& form, WindowState& state, MixerAccess& mixer, AnalyzerSurface& analyzer,
+LevelRule::LevelRule(MainForm& form, AnalysisSession& session, MixerAccess& mixer, AnalyzerSurface& analyzer,
                      MessageSink& messages, FocusWatcher& focus, QObject* parent)
-    : QObject(parent), form_(form), state_(state), mixer_(mixer), analyzer_(analyzer), messages_(messages), focus_(focus)
+    : QObject(parent), form_(form), session_(session), mixer_(mixer), analyzer_(analyzer), messages_(messages),
+      focus_(focus)
 {
+    session_.addListener(*this);
     connect(&focus_, &FocusWatcher::left, this, [this](QWidget* control) {
         if (control == form_.txtLOPower)
             leave(PowerField::LO);
@@ -39,17 +39,14 @@ bool LevelRule::leave(PowerField field)
         return refuse(own);
     const auto otherPower = readStrict(other->text().toStdString());
     if (!otherPower)
-        return refuse(other);
+        return refuseOther(other);
     Figures figures{};
-    if (!readMixer(figures)) {
-        // The entry stands in the Mixer window; the focus stays where it is.
-        messages_.show(numericCheckMessage());
-        return false;
-    }
+    if (QLineEdit* bad = readMixer(figures))
+        return refuseMixer(bad);
     const double loPower = field == PowerField::LO ? *ownPower : *otherPower;
     const double rfPower = field == PowerField::LO ? *otherPower : *ownPower;
     warn(field, loPower, rfPower);
-    relevel(loPower, rfPower, figures);
+    session_.relevel(LevelInputs{loPower, rfPower, figures.convLoss, figures.rfIsolation, figures.loIsolation});
     return true;
 }
 
@@ -60,17 +57,39 @@ bool LevelRule::refuse(QWidget* field)
     return false;
 }
 
+// The box for a field the user is not leaving says which field it is.
+bool LevelRule::refuseOther(QWidget* field)
+{
+    messages_.show(notANumberMessage(fieldName(*field)));
+    focus_.sendBack(field);
+    return false;
+}
+
+// The field stands in the Mixer Parameters window, which may be hidden: it
+// is shown and the focus put into the field.
+bool LevelRule::refuseMixer(QLineEdit* field)
+{
+    messages_.show(notANumberMessage(fieldName(*field)));
+    mixer_.show();
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 // ISO_LO, ISO_RF, then CL, each read strictly.
-bool LevelRule::readMixer(Figures& figures)
+QLineEdit* LevelRule::readMixer(Figures& figures)
 {
     const MixerWindow& mixer = mixer_.window();
     const auto loIsolation = readStrictSingle(mixer.loIsolation());
+    if (!loIsolation)
+        return mixer.loIsolationField();
     const auto rfIsolation = readStrict(mixer.rfIsolation());
+    if (!rfIsolation)
+        return mixer.rfIsolationField();
     const auto convLoss = readStrictSingle(mixer.conversionLoss());
-    if (!loIsolation || !rfIsolation || !convLoss)
-        return false;
+    if (!convLoss)
+        return mixer.conversionLossField();
     figures = {*convLoss, *rfIsolation, *loIsolation};
-    return true;
+    return nullptr;
 }
 
 // Advisory only: the levels are computed after the boxes are closed.
@@ -83,13 +102,9 @@ void LevelRule::warn(PowerField field, double loPower, double rfPower)
         messages_.show(loBelowZeroMessage());
 }
 
-void LevelRule::relevel(double loPower, double rfPower, const Figures& figures)
+void LevelRule::relevelled()
 {
-    state_.loIsolation = figures.loIsolation;
-    state_.convLoss = figures.convLoss;
-    const LevelInputs inputs{loPower, rfPower, state_.convLoss, figures.rfIsolation, state_.loIsolation};
-    state_.levels = builtInLevels(inputs);
-    for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
+    for (const LineHeight& height : lineHeightsFor(session_.levels()))
         analyzer_.productLine(height.line).setY1(height.y1);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "analysis_session.h"
+
 #include <QObject>
+
+class QLineEdit;
 
 namespace orvex {
 
@@ -9,22 +13,25 @@ class FocusWatcher;
 class MainForm;
 class MessageSink;
 class MixerAccess;
-struct WindowState;
 
-// Leaving txtLOPower or txtRFPower re-levels the analyzer lines from the two
-// drive powers and the Mixer Parameters: a numeric check, the advisory
-// warnings, then the 69 line heights.
-class LevelRule : public QObject {
+// Leaving txtLOPower or txtRFPower re-levels the session from the two drive
+// powers and the Mixer Parameters: a numeric check, the advisory warnings,
+// then the built-in levels. Whatever re-levels the session, the 69 analyzer
+// line heights follow its levels.
+class LevelRule : public QObject, private SessionListener {
     Q_OBJECT
 
 public:
     enum class PowerField { LO, RF };
 
-    LevelRule(MainForm& form, WindowState& state, MixerAccess& mixer, AnalyzerSurface& analyzer,
+    LevelRule(MainForm& form, AnalysisSession& session, MixerAccess& mixer, AnalyzerSurface& analyzer,
               MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
 
     // The rule for leaving the field. False when a number it needs is
-    // missing: the "Numeric Check" box has been shown, and nothing changed.
+    // missing: a "Numeric Check" box has been shown, the focus sent into the
+    // field that lacks it, and nothing changed. The box for the field being
+    // left is the usual one; any other field is named in it, and the Mixer
+    // Parameters window is shown when the field stands there.
     bool leave(PowerField field);
 
 private:
@@ -35,12 +42,17 @@ private:
     };
 
     bool refuse(QWidget* field);
-    bool readMixer(Figures& figures);
+    bool refuseOther(QWidget* field);
+    bool refuseMixer(QLineEdit* field);
+    // The first Mixer Parameters field that does not read, or null.
+    QLineEdit* readMixer(Figures& figures);
     void warn(PowerField field, double loPower, double rfPower);
-    void relevel(double loPower, double rfPower, const Figures& figures);
+
+    // SessionListener: the line heights from the session's levels.
+    void relevelled() override;
 
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     MixerAccess& mixer_;
     AnalyzerSurface& analyzer_;
     MessageSink& messages_;
