@@ -76,7 +76,7 @@ QString helpFile()
 // of their own).
 bool saveScreen(QWidget& window, const QDir& folder, const char* name)
 {
-    QApplication::processEvents();
+    QTest::qWait(300); // the tip is mapped and painted by the X server meanwhile
     const QRect area = window.frameGeometry().adjusted(-10, -10, 300, 120);
     const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     const QString path = folder.filePath(QString::fromLatin1(name));
