@@ -106,6 +106,17 @@ TEST_F(ButtonKeysTest, ToolTipsNameTheKeys)
     EXPECT_TRUE(form().cmdSweep->toolTip().contains("Esc"));
 }
 
+// A field keeps its word moves while stepping is disabled.
+TEST_F(ButtonKeysTest, FieldsMoveByWordsWhileSteppingIsDisabled)
+{
+    form().txtMarker1->setText("37 GHz");
+    focusOn(form().txtMarker1);
+    form().txtMarker1->setCursorPosition(0);
+    QTest::keyClick(form().txtMarker1, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_GT(form().txtMarker1->cursorPosition(), 0);
+    EXPECT_TRUE(form().txtMarker1->hasFocus());
+}
+
 // The title box keeps the keys for moving by words.
 TEST_F(ButtonKeysTest, TheTitleBoxKeepsCtrlArrowsForWords)
 {

@@ -17,11 +17,6 @@ HoverCommand::HoverCommand(AnalysisSession& session, AnalyzerWidget& analyzer, S
     connect(&analyzer_, &AnalyzerWidget::hoveredLineChanged, this, &HoverCommand::highlight);
 }
 
-HoverCommand::~HoverCommand()
-{
-    session_.removeListener(*this);
-}
-
 std::optional<std::string> HoverCommand::rangeNote() const
 {
     if (!session_.analysis())

@@ -29,7 +29,6 @@ class HoverCommand : public QObject, private SessionListener {
 public:
     HoverCommand(AnalysisSession& session, AnalyzerWidget& analyzer, SpurGridModel& cells,
                  QObject* parent = nullptr);
-    ~HoverCommand() override;
 
     QString screenText(const std::vector<LineHit>& hits) const;
     QString cellText(int n, int m, const CellProduct& product) const;

@@ -77,14 +77,16 @@ QPushButton* ButtonKeys::buttonFor(const QKeySequence& key) const
     return nullptr;
 }
 
-// A text field claims Ctrl+Left and Ctrl+Right for itself, so there the keys
-// are taken before it sees them.
+// A text field claims Ctrl+Left and Ctrl+Right for itself (moving by words),
+// so there the keys are taken before it sees them, while their button can be
+// clicked.
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     QPushButton* button = buttonFor(sequenceOf(*static_cast<QKeyEvent*>(event)));
-    if (!button)
+    // While the button cannot be clicked the field keeps its own use of the key.
+    if (!button || !button->isEnabled())
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed as the field's own key: it then comes as a key press, below,

@@ -18,7 +18,7 @@ class MainForm;
 // names its key.
 //
 // Ctrl+Left and Ctrl+Right move by words in a text field; in the main
-// window's fields they step instead.
+// window's fields they step instead while stepping is possible.
 class ButtonKeys : public QObject {
     Q_OBJECT
 
