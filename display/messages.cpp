@@ -19,6 +19,11 @@ Message positiveValuesMessage()
     return box("Numeric Check", "Positive Values Please", MessageIcon::Critical);
 }
 
+Message notANumberMessage(const std::string& fieldName)
+{
+    return box("Numeric Check", fieldName + " is not a number.", MessageIcon::Critical);
+}
+
 Message rfWithin5dBMessage()
 {
     return box("Warning Only", "RF Power within 5dB of LO Power", MessageIcon::Information);

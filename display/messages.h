@@ -9,6 +9,10 @@ namespace orvex {
 // The program's fixed message boxes.
 Message numericCheckMessage();    // "Please Use Numeric Values Only"
 Message positiveValuesMessage();  // "Positive Values Please"
+// An action stopped by a field other than the one being left: "Numeric
+// Check", naming it ("Conversion Loss (db) in Mixer Parameters is not a
+// number.").
+Message notANumberMessage(const std::string& fieldName);
 Message rfWithin5dBMessage();     // "RF Power within 5dB of LO Power"
 Message loBelowZeroMessage();     // "LO Power < 0 dBm"
 Message helpInfoMessage();        // the Help menu's pointer to F1 and the captions

@@ -48,6 +48,7 @@ void SpurGrid::ClearCells()
     for (int r = 1; r <= kLastIndex; ++r) {
         for (int c = 1; c <= kLastIndex; ++c) {
             surface_.setCellText(r, c, "");
+            surface_.setCellProduct(r, c, {});
             surface_.setCellBackground(r, c, GridColor::White);
         }
     }
@@ -82,8 +83,12 @@ void SpurGrid::ShowPoint(const SpurMatrix& matrix, int k, bool clearFirst, const
             const bool sumIn = inRange(sum, fill.dispStart, fill.dispStop);
             const bool diffIn = !fill.sumOnly && inRange(diff, fill.dispStart, fill.dispStop);
 
-            if (clearFirst)
+            if (clearFirst) {
                 surface_.setCellText(row, col, "");
+                surface_.setCellProduct(row, col, {});
+            }
+            if (sumIn || diffIn)
+                surface_.setCellProduct(row, col, {k, matrix.rfFreq[k], sum, diff, sumIn, diffIn});
             if (sumIn)
                 surface_.setCellText(row, col, singleToText(sum));
             // The difference overwrites the sum's text, but the sum's navy

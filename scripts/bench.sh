@@ -14,7 +14,7 @@ done
 for bench in ui_bench ui_step_bench ui_analyzer_bench ui_sweep_bench startup_bench; do
   QT_QPA_PLATFORM=offscreen "$b/$bench" "${flags[@]}"
 done
-for bench in ui_step_bench ui_analyzer_bench ui_sweep_bench startup_bench; do
+for bench in ui_bench ui_step_bench ui_analyzer_bench ui_sweep_bench startup_bench; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$b/$bench" "${flags[@]}"
 done
 scripts/bench_cli.sh

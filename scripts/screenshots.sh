@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Release screenshot tool and saves pictures of the main window
-# (after start-up, after a solve, after a "+" step), of the analyzer screen
-# (after that step, after a full sweep) and of the Mixer Parameters window,
-# drawn by a real X server with the real fonts.
+# (after start-up, after a solve, after a "+" step, in MHz and with KHz values
+# of six and seven digits), of the analyzer screen (after that step, after a
+# full sweep), of the hover tool tips over a line and over a grid cell, and of
+# the Mixer Parameters, About, order-form and help windows, drawn by a real X
+# server with the real fonts; then all of it again at a scale of 2 in 2x/.
 # Usage: scripts/screenshots.sh [folder]   (default build/screens)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +12,8 @@ folder=${1:-build/screens}
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target main_window_screenshots
-mkdir -p "$folder"
+mkdir -p "$folder" "$folder/2x"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   build/release/tests/ui/main_window_screenshots "$folder"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" \
+  build/release/tests/ui/main_window_screenshots "$folder/2x"

@@ -5,6 +5,7 @@
 #include "test_app.h"
 #include "line_shape_object.h"
 #include "paint_watch.h"
+#include "repaint_batch.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,51 @@ TEST_F(AnalyzerWidgetTest, StepsLeaveNoTrails)
     painter.end();
 
     ASSERT_EQ(onScreen.size(), fresh.size());
+    const QRect label = widget_.rfReadout()->geometry();
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (!label.contains(x, y) && onScreen.pixel(x, y) != fresh.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+// Within a batch the lines' repaints wait for its end and then go out as one
+// paint, before the event loop runs: the same pixels as one by one.
+TEST_F(AnalyzerWidgetTest, ABatchPaintsEveryChangedLineOnceAtItsEnd)
+{
+    widget_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget_));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder(&widget_);
+    {
+        const RepaintBatch batch(widget_);
+        for (int i = 0; i < ProductLineCount; ++i) {
+            const float x = static_cast<float>((i * 173) % 4000 - 200);
+            LineShape& line = widget_.productLine(i);
+            line.setVisible(true);
+            line.setX1(x);
+            line.setX2(x);
+            line.repaintNow();
+        }
+        EXPECT_TRUE(recorder.regions.empty()) << "nothing painted while the batch is open";
+    }
+    ASSERT_EQ(recorder.regions.size(), 1u) << "one paint, without the event loop";
+    for (int i = 0; i < ProductLineCount; ++i) {
+        const QRect place = lineBoundsPx(widget_.line(QString::fromStdString(productLines()[i].name()))->shape())
+                                .toAlignedRect()
+                                .intersected(widget_.rect());
+        if (!place.isEmpty()) {
+            EXPECT_TRUE(recorder.regions[0].contains(place.center())) << productLines()[i].name();
+        }
+    }
+
+    const QImage onScreen =
+        widget_.screen()->grabWindow(widget_.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage fresh(widget_.size(), QImage::Format_RGB32);
+    QPainter painter(&fresh);
+    paintAnalyzer(painter, widget_.scene(), QRectF(QPointF(0, 0), QSizeF(widget_.size())));
+    painter.end();
     const QRect label = widget_.rfReadout()->geometry();
     int differing = 0;
     for (int y = 0; y < fresh.height(); ++y)

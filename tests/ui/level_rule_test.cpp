@@ -125,10 +125,62 @@ TEST_P(MissingNumberTest, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(LevelRule, MissingNumberTest,
     ::testing::Values(MissingCase{"LO letters, leaving LO", true, "abc", "-5.0", "8", "txtLOPower"},
                       MissingCase{"LO empty, leaving LO", true, "", "-5.0", "8", "txtLOPower"},
-                      MissingCase{"RF letters, leaving RF", false, "8", "x", "8", "txtRFPower"},
-                      MissingCase{"RF bad, leaving LO", true, "-0.5", "--5", "8", "txtRFPower"},
-                      MissingCase{"LO bad, leaving RF", false, "8dB", "-5.0", "8", "txtLOPower"},
-                      MissingCase{"conversion loss empty", true, "-0.5", "-5.0", "", ""}),
+                      MissingCase{"RF letters, leaving RF", false, "8", "x", "8", "txtRFPower"}),
+    test::CaseNamed{});
+
+// A number missing from a field other than the one being left: the box names
+// that field in the user's words, and the focus goes into it, in the Mixer
+// Parameters window (shown, though it was hidden) when it stands there.
+struct NamedCase {
+    const char* name;
+    bool leaveLO;
+    const char* loPower;
+    const char* rfPower;
+    const char* mixerField; // emptied in the hidden Mixer Parameters window, or null
+    const char* text;
+    const char* focused;
+};
+
+class NamedFieldTest : public LevelRuleTest, public ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(NamedFieldTest, TheBoxNamesTheFieldAndTheFocusGoesThere)
+{
+    const NamedCase& c = GetParam();
+    MixerWindow& mixer = window->mixer().window();
+    ASSERT_FALSE(mixer.isVisible());
+    if (c.mixerField)
+        mixer.findChild<QLineEdit*>(c.mixerField)->setText("");
+    form().txtLOPower->setText(c.loPower);
+    form().txtRFPower->setText(c.rfPower);
+    const auto tops = allLineTops();
+
+    leavePower(c.leaveLO);
+
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, c.text);
+    EXPECT_EQ(sink.shown[0].title, "Numeric Check");
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(allLineTops(), tops);
+    EXPECT_FALSE(window->session().levels().at(1, 0).has_value()) << "no relevel";
+    QWidget* focused = c.mixerField ? mixer.focusWidget() : window->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), c.focused);
+    EXPECT_EQ(mixer.isVisible(), c.mixerField != nullptr);
+    EXPECT_EQ(window->mixer().current(), &mixer) << "the same window, entries kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRule, NamedFieldTest,
+    ::testing::Values(
+        NamedCase{"RF power, leaving LO", true, "-0.5", "--5", nullptr,
+                  "RF Power in RF Input Parameters is not a number.", "txtRFPower"},
+        NamedCase{"LO power, leaving RF", false, "8dB", "-5.0", nullptr,
+                  "LO Power in Local Oscillator Input is not a number.", "txtLOPower"},
+        NamedCase{"conversion loss", true, "8", "-5.0", "txtConversionLoss",
+                  "Conversion Loss (db) in Mixer Parameters is not a number.", "txtConversionLoss"},
+        NamedCase{"RF to IF isolation", false, "8", "-5.0", "txtRFIsolation",
+                  "RF to IF Isolation (dB) in Mixer Parameters is not a number.", "txtRFIsolation"},
+        NamedCase{"LO to IF isolation", true, "8", "-5.0", "txtLOIsolation",
+                  "LO to IF Isolation (dB) in Mixer Parameters is not a number.", "txtLOIsolation"}),
     test::CaseNamed{});
 
 // The box of one field and the focus sent back to it do not set off the rule

@@ -5,6 +5,10 @@
 // Usage: main_window_screenshots <folder>
 
 #include "about_window.h"
+#include "line_shape_object.h"
+#include "spur_grid_model.h"
+#include "spur_grid_view.h"
+#include "twips.h"
 #include "analyzer_widget.h"
 #include "help.h"
 #include "help_viewer.h"
@@ -21,6 +25,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,6 +72,60 @@ QString helpFile()
     return QDir(QCoreApplication::applicationDirPath()).filePath("../../app/Dirodur.ova");
 }
 
+// The screen around the main window, tool tips included (they are windows
+// of their own).
+bool saveScreen(QWidget& window, const QDir& folder, const char* name)
+{
+    QTest::qWait(300); // the tip is mapped and painted by the X server meanwhile
+    const QRect area = window.frameGeometry().adjusted(-10, -10, 300, 120);
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The pointer resting on the 1 x 1 sum line, then on the 2 x 1 cell of the grid.
+bool saveHover(orvex::MainWindow& window, const QDir& folder)
+{
+    orvex::AnalyzerWidget& screen = window.analyzer();
+    const auto* line = screen.line("Spurs1x1");
+    const QPoint onLine(static_cast<int>(orvex::twipsToPx(line->x1())), 60);
+    QHelpEvent overLine(QEvent::ToolTip, onLine, screen.mapToGlobal(onLine));
+    QApplication::sendEvent(&screen, &overLine);
+    bool ok = saveScreen(window, folder, "hover_line.png");
+    screen.endHover();
+
+    auto* grid = window.findChild<orvex::SpurGridView*>("gridSpurs");
+    const QPoint cell = grid->visualRect(window.gridCells().index(2, 3)).center();
+    QHelpEvent overCell(QEvent::ToolTip, cell, grid->viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(grid->viewport(), &overCell);
+    ok = saveScreen(window, folder, "hover_cell.png") && ok;
+    QToolTip::hideText();
+    return ok;
+}
+
+// KHz values of six and seven digits, solved and stepped.
+bool saveKHz(orvex::MainWindow& window, const QDir& folder)
+{
+    orvex::MainForm& form = window.form();
+    form.mnuKHz->trigger();
+    form.txtLOFreq->setText("650000");
+    form.txtRFStart->setText("1000");
+    form.txtRFStop->setText("2000");
+    form.txtIFStart->setText("450000");
+    form.txtIFStop->setText("1350000");
+    form.txtMarker1->setText("651000");
+    form.txtMarker2->setText("652000");
+    QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+    bool ok = save(window, folder, "main_khz_solved.png");
+    QTest::mouseClick(form.cmdSingleStep, Qt::LeftButton);
+    return save(window, folder, "main_khz_stepped.png") && ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,6 +148,7 @@ int main(int argc, char* argv[])
     QTest::mouseClick(window.form().cmdSingleStep, Qt::LeftButton);
     ok = save(window, folder, "main_stepped.png") && ok;
     ok = save(window.analyzer(), folder, "analyzer_step.png") && ok;
+    ok = saveHover(window, folder) && ok;
 
     // One pass at the fastest speed: under half a second.
     window.form().cboSweepSpeed->setCurrentText(QStringLiteral("50000"));
@@ -99,6 +162,8 @@ int main(int argc, char* argv[])
     window.form().mnuMHz->trigger();
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_mhz.png") && ok;
+
+    ok = saveKHz(window, folder) && ok;
 
     ok = saveWindow(&orvex::singleWindow<orvex::AboutWindow>().show(), folder, "about.png") && ok;
     ok = saveWindow(&orvex::singleWindow<orvex::OrderWindow>().show(), folder, "order_form.png") && ok;

@@ -120,6 +120,7 @@ struct UnreadableCase {
     const char* field;
     const char* text;
     const char* focusedAfter;
+    const char* box = nullptr; // the box's text when it names the field
 };
 
 class UnreadableInputTest : public SolveTest, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -141,9 +142,11 @@ TEST_P(UnreadableInputTest, StopsTheSolveBeforeAnythingChanges)
     focusOn(form().cboLOHar);
     solve();
 
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedAfter);
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{c.box ? c.box : numericCheckMessage().text});
+    // The field's own window has the focus in it.
+    auto* field = window->findChild<QWidget*>(c.focusedAfter);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->window()->focusWidget(), field);
     EXPECT_EQ(gridSnapshot(), grid);
     EXPECT_EQ(allLineTops(), tops);
     const SolvedState& after = window->session().solvedState();
@@ -165,8 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Solve, UnreadableInputTest,
                       UnreadableCase{"range start letters", "txtIFStart", "lo", "txtIFStart"},
                       UnreadableCase{"range stop empty", "txtIFStop", "", "txtIFStop"},
                       UnreadableCase{"RF power letters", "txtRFPower", "-5dBm", "txtRFPower"},
-                      UnreadableCase{"LO power empty", "txtLOPower", "", "txtLOPower"},
-                      UnreadableCase{"conversion loss empty", "txtConversionLoss", "", "cmdCalculate"}),
+                      UnreadableCase{"LO power empty", "txtLOPower", "", "txtLOPower",
+                                     "LO Power in Local Oscillator Input is not a number."},
+                      UnreadableCase{"conversion loss empty", "txtConversionLoss", "", "txtConversionLoss",
+                                     "Conversion Loss (db) in Mixer Parameters is not a number."}),
     test::CaseNamed{});
 
 // Every solve passes the RF power's rule: its warning shows whichever field

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace orvex {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(MixerWindowTest, ClosingTheMainWindowClosesIt)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(mixer.isNull() || !mixer->isVisible());
     EXPECT_EQ(window->mixer().current(), nullptr);
+}
+
+// A tool window of the main window (the window manager keeps such a window
+// above its owner); a click in the main window leaves it open where it was,
+// and the menu item brings it to the front again.
+TEST_F(MixerWindowTest, StaysAboveTheMainWindow)
+{
+    MixerWindow* mixer = openMixer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer));
+    EXPECT_EQ(mixer->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(mixer->parentWidget(), window.get());
+    ASSERT_NE(mixer->windowHandle(), nullptr);
+    EXPECT_EQ(mixer->windowHandle()->transientParent(), window->windowHandle());
+
+    const QPoint place = mixer->pos();
+    activate();
+    QTest::mouseClick(form().txtLOFreq, Qt::LeftButton);
+    EXPECT_TRUE(mixer->isVisible());
+    EXPECT_EQ(mixer->pos(), place);
+    EXPECT_EQ(window->mixer().current(), mixer);
+
+    EXPECT_EQ(openMixer(), mixer);
+    EXPECT_TRUE(QTest::qWaitFor([mixer] { return QApplication::activeWindow() == mixer; }));
 }
 
 } // namespace

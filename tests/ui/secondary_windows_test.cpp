@@ -8,6 +8,8 @@
 #include "title_bitmap.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -174,6 +176,18 @@ TYPED_TEST(OneWindowTest, ShownRaisedAndClosedTheSameWay)
     QPointer<TypeParam> closed = &window;
     one.close();
     EXPECT_TRUE(closed.isNull()) << "closing discards it";
+    EXPECT_EQ(one.openWindow(), nullptr);
+}
+
+TYPED_TEST(OneWindowTest, EscClosesIt)
+{
+    SingleWindowOf<TypeParam>& one = singleWindow<TypeParam>();
+    TypeParam& window = one.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(one.openWindow(), nullptr);
 }
 

@@ -55,9 +55,9 @@ void paintLine(QPainter& painter, const SceneLine& line, const QRectF& exposed)
     if (!line.visible)
         return;
     const std::optional<QLineF> px = linePx(line);
-    if (!px || !strokeBounds(*px, line.widthPx).intersects(exposed))
+    if (!px || !strokeBounds(*px, line.paintedWidthPx()).intersects(exposed))
         return;
-    painter.setPen(QPen(line.color, line.widthPx, line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(line.color, line.paintedWidthPx(), line.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(*px);
 }
 
@@ -77,7 +77,7 @@ std::optional<QLineF> linePx(const SceneLine& line)
 QRectF lineBoundsPx(const SceneLine& line)
 {
     const std::optional<QLineF> px = linePx(line);
-    return px ? strokeBounds(*px, line.widthPx) : QRectF();
+    return px ? strokeBounds(*px, line.paintedWidthPx()) : QRectF();
 }
 
 void paintAnalyzer(QPainter& painter, const AnalyzerScene& scene, const QRectF& target)
@@ -95,7 +95,11 @@ void paintAnalyzer(QPainter& painter, const AnalyzerScene& scene, const QRectF& 
     painter.fillRect(exposed, scene.background);
     paintOutline(painter, scene, frame, exposed);
     for (const SceneLine& line : scene.lines)
-        paintLine(painter, line, exposed);
+        if (!line.emphasised)
+            paintLine(painter, line, exposed);
+    for (const SceneLine& line : scene.lines)
+        if (line.emphasised)
+            paintLine(painter, line, exposed);
     painter.restore();
 }
 

@@ -20,6 +20,11 @@ struct SceneLine {
     int widthPx = 1; // logical pixels
     bool dotted = false;
     bool visible = true;
+    bool emphasised = false; // the hovered product: wider, and drawn over the rest
+
+    int paintedWidthPx() const { return emphasised ? widthPx + EmphasisExtraPx : widthPx; }
+
+    static constexpr int EmphasisExtraPx = 2;
 };
 
 // Everything the analyzer screen shows apart from its labels, as a plain

@@ -4,10 +4,13 @@
 #include "analyzer_paint.h"
 #include "line_shape_object.h"
 #include "mouse_click.h"
+#include "repaint_batch.h"
 #include "twips.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -47,7 +50,7 @@ void setAndRepaint(QLabel* label, const std::string& text)
     if (!label)
         return;
     label->setText(QString::fromStdString(text));
-    label->repaint();
+    RepaintBatch::repaintNow(*label);
 }
 
 } // namespace
@@ -174,8 +177,79 @@ void AnalyzerWidget::paintEvent(QPaintEvent* event)
     paintAnalyzer(painter, scene(), twipsRectF(0, 0, layout::FrameWidth, layout::FrameHeight));
 }
 
+std::vector<LinePlace> AnalyzerWidget::productPlaces() const
+{
+    std::vector<LinePlace> places;
+    places.reserve(products_.size());
+    for (int i = 0; i < ProductLineCount; ++i) {
+        const SceneLine& shape = products_[i]->shape();
+        places.push_back({i, shape.x1, shape.y1, shape.y2, shape.visible});
+    }
+    return places;
+}
+
+bool AnalyzerWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Ignored when there is nothing to say, as a widget without a tip does.
+    event->setAccepted(showHover(*static_cast<QHelpEvent*>(event)));
+    return true;
+}
+
+// The products within a few pixels of the pointer, nearest first; the
+// nearest is emphasised while its tip shows.
+bool AnalyzerWidget::showHover(const QHelpEvent& help)
+{
+    const std::vector<LinePlace> places = productPlaces();
+    const ScreenArea area{static_cast<float>(layout::FrameWidth), static_cast<float>(layout::FrameHeight)};
+    const std::vector<LineHit> hits =
+        hitLines(static_cast<float>(pxToTwips(help.pos().x())), static_cast<float>(pxToTwips(help.pos().y())),
+                 places, static_cast<float>(pxToTwips(HoverTolerancePx)), area);
+    const QString text = hoverText_ ? hoverText_(hits) : QString();
+    if (text.isEmpty()) {
+        endHover();
+        return false;
+    }
+    const QPoint reach(HoverTolerancePx, HoverTolerancePx);
+    hoverRect_ = QRect(help.pos() - reach, help.pos() + reach);
+    QToolTip::showText(help.globalPos(), text, this, hoverRect_);
+    setHovered(hits.empty() ? -1 : hits.front().line);
+    return true;
+}
+
+void AnalyzerWidget::endHover()
+{
+    if (QToolTip::isVisible() && hoverRect_.isValid())
+        QToolTip::hideText();
+    hoverRect_ = QRect();
+    setHovered(-1);
+}
+
+void AnalyzerWidget::setHovered(int line)
+{
+    if (line == hovered_)
+        return;
+    if (hovered_ >= 0)
+        products_[hovered_]->setEmphasised(false);
+    hovered_ = line;
+    if (hovered_ >= 0)
+        products_[hovered_]->setEmphasised(true);
+    emit hoveredLineChanged(hovered_);
+}
+
+void AnalyzerWidget::leaveEvent(QEvent* event)
+{
+    endHover();
+    QWidget::leaveEvent(event);
+}
+
 void AnalyzerWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    // The tip hides itself once the pointer leaves its place; so does the
+    // emphasis.
+    if (hoverRect_.isValid() && !hoverRect_.contains(event->position().toPoint()))
+        endHover();
     emit pointerMoved(static_cast<float>(pxToTwips(event->position().x())));
 }
 

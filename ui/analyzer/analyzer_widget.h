@@ -3,13 +3,16 @@
 #include "analyzer_lines.h"
 #include "analyzer_scene.h"
 #include "analyzer_surface.h"
+#include "line_hit_test.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class QHelpEvent;
 class QLabel;
 
 namespace orvex {
@@ -18,7 +21,9 @@ class LineShapeObject;
 
 // The simulated spectrum-analyzer screen Frame4: the graticule, the 71
 // product lines, the two markers and the RF readout. It paints and forwards
-// pointer movements and clicks; what they mean is decided elsewhere.
+// pointer movements and clicks; what they mean is decided elsewhere. It also
+// answers its own tool tip: the products under the pointer are found here, and
+// their text is asked of whoever knows the analysis.
 class AnalyzerWidget : public QWidget, public AnalyzerSurface {
     Q_OBJECT
 
@@ -46,12 +51,32 @@ public:
 
     QSize sizeHint() const override;
 
+    // How far from a line the pointer still hovers it.
+    static constexpr int HoverTolerancePx = 4;
+
+    // The tool tip for the products under the pointer, nearest first (maybe
+    // none); an empty text shows no tip.
+    using HoverText = std::function<QString(const std::vector<LineHit>& hits)>;
+    void setHoverText(HoverText text) { hoverText_ = std::move(text); }
+
+    // The product lines as they stand now.
+    std::vector<LinePlace> productPlaces() const;
+    // The product line drawn emphasised while its tip shows, or -1.
+    int hoveredLine() const { return hovered_; }
+    // The tip goes and no line is emphasised any more.
+    void endHover();
+
 signals:
+    // The hovered product line changed (-1: none).
+    void hoveredLineChanged(int line);
+
     // Pointer position from the screen's left edge, in twips.
     void pointerMoved(float xTwips);
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,6 +86,8 @@ private:
     void createLines();
     void createRfReadout();
     LineShapeObject* addLine(const QString& name, const SceneLine& shape);
+    bool showHover(const QHelpEvent& help); // false: no tip
+    void setHovered(int line);
 
     std::vector<LineShapeObject*> lines_; // painting order: graticule, products, markers
     std::array<LineShapeObject*, ProductLineCount> products_{};
@@ -69,6 +96,9 @@ private:
     QPointer<QLabel> diffSpurReadout_;
     QPointer<QLabel> sumSpurReadout_;
     bool pressed_ = false;
+    HoverText hoverText_;
+    int hovered_ = -1;
+    QRect hoverRect_; // the tip and the emphasis last while the pointer stays here
 };
 
 } // namespace orvex

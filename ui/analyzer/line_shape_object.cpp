@@ -1,6 +1,7 @@
 #include "line_shape_object.h"
 
 #include "analyzer_paint.h"
+#include "repaint_batch.h"
 
 #include <QWidget>
 
@@ -61,11 +62,17 @@ void LineShapeObject::setDotted(bool dotted)
     reshaped(true);
 }
 
+void LineShapeObject::setEmphasised(bool emphasised)
+{
+    if (shape_.emphasised == emphasised)
+        return;
+    shape_.emphasised = emphasised;
+    reshaped(true);
+}
+
 void LineShapeObject::repaintNow()
 {
-    const QRegion region = takeDirty() + placed_;
-    if (!region.isEmpty())
-        owner_->repaint(region);
+    RepaintBatch::repaintNow(*owner_, takeDirty() + placed_);
 }
 
 QRect LineShapeObject::screenRect() const

@@ -48,6 +48,9 @@ public:
     void setColor(const QColor& color);
     void setPenWidth(int px);
     void setDotted(bool dotted);
+    // Drawn wider and over the other lines (the hovered product).
+    void setEmphasised(bool emphasised);
+    bool isEmphasised() const { return shape_.emphasised; }
 
     // Synchronous repaint of the line's old and new place, nothing more.
     void repaintNow() override;

@@ -2,6 +2,7 @@
 
 #include "analyzer_surface.h"
 #include "conversions.h"
+#include "field_name.h"
 #include "focus_watcher.h"
 #include "line_heights.h"
 #include "main_form.h"
@@ -38,13 +39,10 @@ bool LevelRule::leave(PowerField field)
         return refuse(own);
     const auto otherPower = readStrict(other->text().toStdString());
     if (!otherPower)
-        return refuse(other);
+        return refuseOther(other);
     Figures figures{};
-    if (!readMixer(figures)) {
-        // The entry stands in the Mixer window; the focus stays where it is.
-        messages_.show(numericCheckMessage());
-        return false;
-    }
+    if (QLineEdit* bad = readMixer(figures))
+        return refuseMixer(bad);
     const double loPower = field == PowerField::LO ? *ownPower : *otherPower;
     const double rfPower = field == PowerField::LO ? *otherPower : *ownPower;
     warn(field, loPower, rfPower);
@@ -59,17 +57,39 @@ bool LevelRule::refuse(QWidget* field)
     return false;
 }
 
+// The box for a field the user is not leaving says which field it is.
+bool LevelRule::refuseOther(QWidget* field)
+{
+    messages_.show(notANumberMessage(fieldName(*field)));
+    focus_.sendBack(field);
+    return false;
+}
+
+// The field stands in the Mixer Parameters window, which may be hidden: it
+// is shown and the focus put into the field.
+bool LevelRule::refuseMixer(QLineEdit* field)
+{
+    messages_.show(notANumberMessage(fieldName(*field)));
+    mixer_.show();
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 // ISO_LO, ISO_RF, then CL, each read strictly.
-bool LevelRule::readMixer(Figures& figures)
+QLineEdit* LevelRule::readMixer(Figures& figures)
 {
     const MixerWindow& mixer = mixer_.window();
     const auto loIsolation = readStrictSingle(mixer.loIsolation());
+    if (!loIsolation)
+        return mixer.loIsolationField();
     const auto rfIsolation = readStrict(mixer.rfIsolation());
+    if (!rfIsolation)
+        return mixer.rfIsolationField();
     const auto convLoss = readStrictSingle(mixer.conversionLoss());
-    if (!loIsolation || !rfIsolation || !convLoss)
-        return false;
+    if (!convLoss)
+        return mixer.conversionLossField();
     figures = {*convLoss, *rfIsolation, *loIsolation};
-    return true;
+    return nullptr;
 }
 
 // Advisory only: the levels are computed after the boxes are closed.

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QLineEdit;
+
 namespace orvex {
 
 class AnalyzerSurface;
@@ -26,7 +28,10 @@ public:
               MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
 
     // The rule for leaving the field. False when a number it needs is
-    // missing: the "Numeric Check" box has been shown, and nothing changed.
+    // missing: a "Numeric Check" box has been shown, the focus sent into the
+    // field that lacks it, and nothing changed. The box for the field being
+    // left is the usual one; any other field is named in it, and the Mixer
+    // Parameters window is shown when the field stands there.
     bool leave(PowerField field);
 
 private:
@@ -37,7 +42,10 @@ private:
     };
 
     bool refuse(QWidget* field);
-    bool readMixer(Figures& figures);
+    bool refuseOther(QWidget* field);
+    bool refuseMixer(QLineEdit* field);
+    // The first Mixer Parameters field that does not read, or null.
+    QLineEdit* readMixer(Figures& figures);
     void warn(PowerField field, double loPower, double rfPower);
 
     // SessionListener: the line heights from the session's levels.

@@ -7,6 +7,7 @@
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "messages.h"
+#include "repaint_batch.h"
 #include "solver.h"
 #include "spur_grid_model.h"
 
@@ -33,7 +34,10 @@ void StepCommand::step(StepDirection direction)
     const std::optional<StepRequest> request = readRequest(direction);
     if (!request)
         return;
-    // The grid's views hear of the refill once, not cell by cell.
+    analyzer_.endHover(); // the lines move away from under its tip
+    // What the step changes reaches the screen in one flush, once the grid's
+    // views have heard of the refill (once, not cell by cell).
+    const RepaintBatch repaints(analyzer_);
     const GridBatch batch(cells_);
     session_.step(*request, sequence_);
 }
@@ -89,7 +93,7 @@ void StepCommand::showWorkingText(const std::string& text)
     working.show();
     working.clear();
     working.setText(QString::fromStdString(text));
-    working.repaint();
+    RepaintBatch::repaintNow(working);
 }
 
 } // namespace orvex

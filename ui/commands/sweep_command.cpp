@@ -6,6 +6,7 @@
 #include "command_gate.h"
 #include "focus_watcher.h"
 #include "main_form.h"
+#include "repaint_batch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ void SweepCommand::closeWindowLater()
 void SweepCommand::sweepStarting()
 {
     analyzer_.setCrosshairCursor(true);
+    analyzer_.endHover(); // the lines move away from under its tip
     // Disabled with the focus, the button would pass it on to the speed list.
     hadFocus_ = window_.focusWidget() == form_.cmdSweep;
     if (hadFocus_)
@@ -72,11 +74,14 @@ void SweepCommand::sweepStarting()
 
 void SweepCommand::placeMarkers()
 {
+    const RepaintBatch repaints(window_);
     session_.placeMarkers(drawing_, markers_);
 }
 
+// The whole step is on screen, in one flush, before the sweep waits.
 void SweepCommand::showStep(int step)
 {
+    const RepaintBatch repaints(window_);
     session_.showSweepStep(drawing_, step);
 }
 

@@ -34,6 +34,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::HoverMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
     case QEvent::TabletMove:

@@ -46,7 +46,16 @@ QVariant SpurGridModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         return colorOf(c.foreground);
     case Qt::BackgroundRole:
+        if (highlighted_ == QPoint(index.column(), index.row()))
+            return colours::HoverHighlight;
         return colorOf(c.background);
+    case Qt::ToolTipRole: {
+        const bool header = index.row() == 0 || index.column() == 0;
+        if (header || !toolTipText_)
+            return {};
+        const QString tip = toolTipText_(index.column() - 1, index.row() - 1, products_[index.row() * Size + index.column()]);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case Qt::TextAlignmentRole: {
         // Numbers stand right, header texts left, as the grid shows them.
         const bool header = index.row() == 0 || index.column() == 0;
@@ -98,6 +107,30 @@ void SpurGridModel::setColumnWidth(int col, int twips)
         return;
     widthsTwips_[col] = twips;
     emit columnWidthChanged(col, twips);
+}
+
+// Not shown by itself: no view needs telling.
+void SpurGridModel::setCellProduct(int row, int col, const CellProduct& product)
+{
+    if (inside(row, col))
+        products_[row * Size + col] = product;
+}
+
+CellProduct SpurGridModel::cellProduct(int row, int col) const
+{
+    return inside(row, col) ? products_[row * Size + col] : CellProduct{};
+}
+
+void SpurGridModel::setHighlightedCell(int row, int col)
+{
+    const QPoint cell = inside(row, col) ? QPoint(col, row) : QPoint(-1, -1);
+    if (cell == highlighted_)
+        return;
+    const QPoint old = highlighted_;
+    highlighted_ = cell;
+    for (const QPoint& at : {old, cell})
+        if (at.x() >= 0)
+            emit dataChanged(index(at.y(), at.x()), index(at.y(), at.x()), {Qt::BackgroundRole});
 }
 
 int SpurGridModel::columnWidthTwips(int col) const

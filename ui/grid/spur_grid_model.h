@@ -3,9 +3,11 @@
 #include "grid_surface.h"
 
 #include <QAbstractTableModel>
+#include <QPoint>
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace orvex {
@@ -13,7 +15,9 @@ namespace orvex {
 // The 15 x 15 cells of gridSpurs, row 0 and column 0 the headers, as the
 // grid operations write them: text (DisplayRole), text colour
 // (ForegroundRole) and background (BackgroundRole). Column widths are kept in
-// twips for the view.
+// twips for the view. A data cell also knows which products it shows, for
+// its tool tip (ToolTipRole), and one cell may be highlighted while its
+// product is hovered on the analyzer screen.
 class SpurGridModel : public QAbstractTableModel, public GridSurface {
     Q_OBJECT
 
@@ -32,6 +36,17 @@ public:
     void setCellBackground(int row, int col, GridColor color) override;
     void setCellForeground(int row, int col, GridColor color) override;
     void setColumnWidth(int col, int twips) override;
+    void setCellProduct(int row, int col, const CellProduct& product) override;
+
+    CellProduct cellProduct(int row, int col) const;
+
+    // The tool tip of a data cell, from its product; none gives no tip.
+    using ToolTipText = std::function<QString(int n, int m, const CellProduct& product)>;
+    void setToolTipText(ToolTipText text) { toolTipText_ = std::move(text); }
+
+    // One cell drawn highlighted; (-1, -1) for none.
+    void setHighlightedCell(int row, int col);
+    QPoint highlightedCell() const { return highlighted_; } // x = column, y = row
 
     int columnWidthTwips(int col) const;
 
@@ -62,6 +77,9 @@ private:
     void changed(int row, int col, int role);
 
     std::array<Cell, Size * Size> cells_{};
+    std::array<CellProduct, Size * Size> products_{};
+    ToolTipText toolTipText_;
+    QPoint highlighted_{-1, -1};
     std::array<int, Size> widthsTwips_{};
     int batchDepth_ = 0;
     QRect dirty_; // cells changed during the batch, x = column, y = row

@@ -5,8 +5,10 @@
 #include "spur_grid_model.h"
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -38,6 +40,8 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     for (int col = 0; col < SpurGridModel::Size; ++col)
         applyColumnWidth(col, model_->columnWidthTwips(col));
     connect(model_, &SpurGridModel::columnWidthChanged, this, &SpurGridView::applyColumnWidth);
+    connect(model_, &SpurGridModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { fitColumns(from.column(), to.column()); });
     placeOverlays();
 }
 
@@ -78,10 +82,36 @@ QTableView* SpurGridView::addOverlay()
 
 void SpurGridView::applyColumnWidth(int col, int twips)
 {
+    const int width = std::max(twipsToWholePx(twips), widestTextPx(col));
+    if (headerRow_ && columnWidth(col) == width)
+        return;
     for (QTableView* view : {static_cast<QTableView*>(this), headerRow_, headerColumn_, corner_})
         if (view)
-            view->setColumnWidth(col, twipsToWholePx(twips));
+            view->setColumnWidth(col, width);
     placeOverlays();
+}
+
+void SpurGridView::fitColumns(int first, int last)
+{
+    for (int col = std::max(first, 0); col <= last && col < SpurGridModel::Size; ++col)
+        applyColumnWidth(col, model_->columnWidthTwips(col));
+}
+
+// The text, the style's margin on either side of it and the grid line that
+// lies inside the cell's width.
+int SpurGridView::widestTextPx(int col) const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int row = 0; row < SpurGridModel::Size; ++row) {
+        const QString text = model_->index(row, col).data(Qt::DisplayRole).toString();
+        if (!text.isEmpty())
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (widest == 0)
+        return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return widest + 2 * margin + 1;
 }
 
 void SpurGridView::resizeEvent(QResizeEvent* event)

@@ -13,6 +13,10 @@ class SpurGridModel;
 // not used: row 0 and column 0 are cells like the others, drawn by three
 // overlay views (header row, header column, corner) that follow the scroll
 // bars.
+//
+// A column is at least as wide as the layout makes it and widens to its
+// widest text, so that no number is shown with digits cut off; the grid
+// scrolls to the columns that no longer fit.
 class SpurGridView : public QTableView {
     Q_OBJECT
 
@@ -29,6 +33,8 @@ private:
     void setUpCells(QTableView* view);
     QTableView* addOverlay();
     void applyColumnWidth(int col, int twips);
+    void fitColumns(int first, int last);
+    int widestTextPx(int col) const;
     void placeOverlays();
 
     SpurGridModel* model_;

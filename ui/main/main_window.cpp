@@ -3,6 +3,7 @@
 #include "analyzer_commands.h"
 #include "about_window.h"
 #include "analyzer_widget.h"
+#include "button_keys.h"
 #include "caption_help.h"
 #include "command_gate.h"
 #include "conversions.h"
@@ -12,6 +13,7 @@
 #include "form_surface.h"
 #include "help.h"
 #include "help_viewer.h"
+#include "hover_command.h"
 #include "level_rule.h"
 #include "main_form.h"
 #include "main_layout.h"
@@ -27,6 +29,7 @@
 #include "spur_grid_view.h"
 #include "title_bitmap.h"
 #include "twips.h"
+#include "whole_text_fit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,6 +66,8 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     watchFocus();
     offerHelp();
     fieldRules_ = new FieldRules(*form_, session_, messages_, *focus_, this);
+    keys_ = new ButtonKeys(*this, *form_);
+    new HoverCommand(session_, *analyzer_, *cells_, this);
 
     startUp();
 }
@@ -93,6 +98,16 @@ void MainWindow::buildClientArea()
     gridView_ = new SpurGridView(cells_, client_);
     gridView_->setGeometry(twipsRect(GridRect.left, GridRect.top, GridRect.width, GridRect.height));
     grid_ = std::make_unique<SpurGrid>(*cells_);
+    keepNumbersWhole();
+}
+
+// The range labels and the readouts under the screen and the grid show the
+// whole number however long, in a smaller font where it does not fit.
+void MainWindow::keepNumbersWhole()
+{
+    for (QLabel* label : {form_->lblIfDispLo, form_->lblDisIFHI, form_->lblIfDisFreq, form_->lblIFSUM,
+                          form_->lblWorking2, analyzer_->rfReadout()})
+        WholeTextFit::install(*label);
 }
 
 // The fields and lists whose leaving or entering has a rule.

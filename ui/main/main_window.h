@@ -11,6 +11,7 @@ namespace orvex {
 
 class AnalyzerCommands;
 class AnalyzerWidget;
+class ButtonKeys;
 class FieldRules;
 class FocusWatcher;
 class FormSurface;
@@ -49,6 +50,7 @@ public:
     AnalyzerWidget& analyzer() const { return *analyzer_; }
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
+    ButtonKeys& keys() const { return *keys_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ protected:
 private:
     void buildClientArea();
     void showTitleBand();
+    void keepNumbersWhole();
     void watchFocus();
     void offerHelp();
     void offerMixerHelp(MixerWindow* mixer);
@@ -78,6 +81,7 @@ private:
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
+    ButtonKeys* keys_ = nullptr;
 };
 
 } // namespace orvex

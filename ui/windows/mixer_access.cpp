@@ -29,6 +29,7 @@ void MixerAccess::show()
 {
     MixerWindow& mixer = window();
     mixer.show();
+    mixer.setWindowState(mixer.windowState() & ~Qt::WindowMinimized);
     mixer.raise();
     mixer.activateWindow();
 }

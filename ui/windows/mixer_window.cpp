@@ -52,8 +52,10 @@ constexpr Edge kEdges[] = {
 
 } // namespace
 
+// A tool window of its owner: the window manager keeps it above the main
+// window, so a click there does not bury it.
 MixerWindow::MixerWindow(QWidget* owner)
-    : FormSurface(owner, Qt::Window)
+    : FormSurface(owner, Qt::Tool)
 {
     setObjectName("frmMixer");
     setWindowTitle("Mixer Parameters");

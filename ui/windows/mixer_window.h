@@ -24,6 +24,11 @@ public:
     std::string rfIsolation() const;    // txtRFIsolation, dB
     std::string loIsolation() const;    // txtLOIsolation, dB
 
+    // The three fields, for a message that sends the user into one.
+    QLineEdit* conversionLossField() const { return conversionLoss_; }
+    QLineEdit* rfIsolationField() const { return rfIsolation_; }
+    QLineEdit* loIsolationField() const { return loIsolation_; }
+
     // Label1 to Label3, which explain their fields when clicked.
     ClickableLabel* caption(int number) const;
 

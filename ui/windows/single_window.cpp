@@ -3,6 +3,7 @@
 #include "screen_centring.h"
 
 #include <QCoreApplication>
+#include <QShortcut>
 
 namespace orvex {
 
@@ -24,8 +25,16 @@ QWidget& SingleWindow::ensure()
         window_ = factory_();
         shown_ = false;
         centreOnScreen(*window_);
+        closeOnEscape(*window_);
     }
     return *window_;
+}
+
+// Esc closes it, as the close box does.
+void SingleWindow::closeOnEscape(QWidget& window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 QWidget& SingleWindow::show()

@@ -9,8 +9,8 @@ namespace orvex {
 
 // A secondary window that exists at most once. It is created on first use and
 // centred then; opening it again while it is open raises the same window.
-// Once the user has closed it, the next use makes a fresh one, centred again,
-// as closing a window discards it.
+// Once the user has closed it (its close box, or Esc), the next use makes a
+// fresh one, centred again, as closing a window discards it.
 class SingleWindow {
 public:
     using Factory = std::function<QWidget*()>;
@@ -30,6 +30,8 @@ public:
     void close();
 
 private:
+    static void closeOnEscape(QWidget& window);
+
     Factory factory_;
     QPointer<QWidget> window_;
     bool shown_ = false; // hidden after being shown means closed by the user

@@ -1,0 +1,73 @@
+#include "product_readout.h"
+
+#include "conversions.h"
+
+#include <charconv>
+
+namespace orvex {
+
+namespace {
+
+std::string tenths(double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    if (ec != std::errc())
+        return singleToText(toSingle(value));
+    std::string text(buffer, end);
+    return text == "-0.0" ? "0.0" : text;
+}
+
+std::string withUnit(const std::string& number, FreqUnit unit)
+{
+    return number + " " + std::string(unitText(unit));
+}
+
+} // namespace
+
+std::string productReadingText(const ProductReading& reading, FreqUnit unit)
+{
+    std::string text = std::to_string(reading.n) + " x " + std::to_string(reading.m)
+        + (reading.kind == ProductKind::Sum ? " sum: " : " difference: ")
+        + withUnit(formatFixed2(reading.frequency), unit);
+    text += reading.levelDb ? ", " + tenths(*reading.levelDb) + " dB" : ", no level";
+    return text;
+}
+
+std::string rfPointHeading(float rf, FreqUnit unit)
+{
+    return "At RF " + freqWithUnit(rf, unit) + ":";
+}
+
+std::optional<std::string> displayRangeNote(float dispStart, float dispStop)
+{
+    const std::string start = singleToText(dispStart);
+    const std::string stop = singleToText(dispStop);
+    if (dispStop == dispStart)
+        return "The display range is empty (start and stop both " + start
+            + "): the grid shows only products at exactly " + start
+            + ", and the screen cannot place its lines, which stay where they last stood.";
+    if (dispStop < dispStart)
+        return "The display range is reversed (stop " + stop + " below start " + start
+            + "): no product is in range, so the grid stays empty, and the screen draws the products"
+              " between them mirrored, higher frequencies to the left.";
+    return std::nullopt;
+}
+
+std::string hoverText(const std::optional<std::string>& rangeNote, const std::optional<std::string>& heading,
+                      const std::vector<ProductReading>& products, FreqUnit unit)
+{
+    std::string text = rangeNote.value_or("");
+    const auto add = [&text](const std::string& line) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    };
+    if (heading && !products.empty())
+        add(*heading);
+    for (const ProductReading& product : products)
+        add(productReadingText(product, unit));
+    return text;
+}
+
+} // namespace orvex
