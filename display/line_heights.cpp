@@ -22,6 +22,21 @@ std::array<LineHeight, LevelledLineCount> lineHeightsFor(const SpurLevels& level
     return heights;
 }
 
+std::array<LineHeight, LevelledLineCount> lineHeightsFor(const ProductLevels& levels)
+{
+    std::array<LineHeight, LevelledLineCount> heights{};
+    const auto& lines = productLines();
+    int next = 0;
+    for (int i = 0; i < ProductLineCount; ++i) {
+        const ProductLine& line = lines[i];
+        if (isLevelled(line)) {
+            const std::optional<double> level = levels.at(line.n, line.m);
+            heights[next++] = {i, level ? LevelToY(*level) : BaselineY};
+        }
+    }
+    return heights;
+}
+
 std::array<float, ProductLineCount> initialLineHeights()
 {
     std::array<float, ProductLineCount> heights{};

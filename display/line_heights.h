@@ -2,6 +2,7 @@
 
 #include "analyzer_lines.h"
 #include "level_model.h"
+#include "product_levels.h"
 
 #include <array>
 
@@ -24,6 +25,10 @@ bool isLevelled(const ProductLine& line);
 // Y1 of the 69 levelled lines in product line table order, through LevelToY.
 // A product held by both sets gets the same height in each.
 std::array<LineHeight, LevelledLineCount> lineHeightsFor(const SpurLevels& levels);
+
+// The same from any level source. A product without a level (a table's 99,
+// or beyond its size) lies on the baseline: a line of no length, not drawn.
+std::array<LineHeight, LevelledLineCount> lineHeightsFor(const ProductLevels& levels);
 
 // Y1 of every product line from its initial level, by line index.
 std::array<float, ProductLineCount> initialLineHeights();

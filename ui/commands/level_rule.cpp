@@ -80,6 +80,8 @@ void LevelRule::warn(PowerField field, double loPower, double rfPower)
         messages_.show(rfWithin5dBMessage());
     if (field == PowerField::LO && warnings.loBelowZero)
         messages_.show(loBelowZeroMessage());
+    if (state_.levelSource.outsideRange(loPower, rfPower))
+        messages_.show(tableRangeMessage());
 }
 
 void LevelRule::relevel(double loPower, double rfPower, const Figures& figures)
@@ -87,8 +89,9 @@ void LevelRule::relevel(double loPower, double rfPower, const Figures& figures)
     state_.loIsolation = figures.loIsolation;
     state_.convLoss = figures.convLoss;
     const LevelInputs inputs{loPower, rfPower, state_.convLoss, figures.rfIsolation, state_.loIsolation};
-    for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
+    for (const LineHeight& height : lineHeightsFor(state_.levelSource.levels(inputs)))
         analyzer_.productLine(height.line).setY1(height.y1);
+    emit relevelled();
 }
 
 } // namespace orvex

@@ -13,7 +13,7 @@ struct WindowState;
 
 // Leaving txtLOPower or txtRFPower re-levels the analyzer lines from the two
 // drive powers and the Mixer Parameters: a numeric check, the advisory
-// warnings, then the 69 line heights.
+// warnings, then the 69 line heights from the level source in force.
 class LevelRule : public QObject {
     Q_OBJECT
 
@@ -26,6 +26,10 @@ public:
     // The rule for leaving the field. False when a number it needs is
     // missing: the "Numeric Check" box has been shown, and nothing changed.
     bool leave(PowerField field);
+
+signals:
+    // The lines have new heights.
+    void relevelled();
 
 private:
     struct Figures {

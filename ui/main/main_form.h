@@ -80,6 +80,7 @@ public:
     QAction* mnuKHz;
     QAction* mnuMixer;
     QAction* mnuOrder;
+    QAction* mnuSpurTable;
     QAction* mnuAboutOrvex;
     QAction* mnuRarEzer;
 

@@ -20,6 +20,7 @@
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
+#include "spur_table_command.h"
 #include "title_bitmap.h"
 #include "twips.h"
 
@@ -52,6 +53,8 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
     analyzerCommands_ =
         new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
+    spurTable_ = new SpurTableCommand(*this, *form_, *mixer_, state_.levelSource, messages_, this);
+    connect(levels_, &LevelRule::relevelled, spurTable_, &SpurTableCommand::refresh);
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
@@ -153,10 +156,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// Mixer Parameters, then About and the order form; the help viewer last.
+// Mixer Parameters and Spur Table, then About and the order form; the help viewer last.
 void MainWindow::closeSecondaryWindows()
 {
     mixer_->close();
+    spurTable_->close();
     SecondaryCommands::closeWindows();
     closeHelpViewer();
 }

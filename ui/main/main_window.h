@@ -23,6 +23,7 @@ class SolveCommand;
 class SpurGrid;
 class SpurGridModel;
 class SpurGridView;
+class SpurTableCommand;
 
 // frmKelmar, the program's window. It owns the analysis state and the
 // controls; each job the window does is a small object of its own (the level
@@ -42,6 +43,7 @@ public:
     AnalyzerWidget& analyzer() const { return *analyzer_; }
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
+    SpurTableCommand& spurTable() const { return *spurTable_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
+    SpurTableCommand* spurTable_ = nullptr;
 };
 
 } // namespace orvex

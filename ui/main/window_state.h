@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freq_unit.h"
+#include "level_source.h"
 #include "solver.h"
 #include "spur_matrix.h"
 
@@ -17,6 +18,7 @@ struct WindowState {
     float marker1Freq = 0;
     float marker2Freq = 0;
     float pointerFreq = 0;
+    LevelSource levelSource; // the built-in model, or a loaded spur table
     std::unique_ptr<SpurMatrix> matrix = std::make_unique<SpurMatrix>();
 };
 
