@@ -1,6 +1,5 @@
 #include "messages.h"
 
-#include "conversions.h"
 #include "imt_levels.h"
 
 namespace orvex {
@@ -59,11 +58,7 @@ Message tableFileMessage(const std::string& file, int line, const std::string& r
 
 Message tableRangeMessage()
 {
-    return box("Warning Only",
-               "Spur table levels are extrapolated beyond their range: the RF power is more than " +
-                   doubleToPlainText(ImtMaxRfAboveReference) + " dB above, or the LO power more than " +
-                   doubleToPlainText(ImtMaxLoFromReference) + " dB away from, the power the table was measured at",
-               MessageIcon::Information);
+    return box("Warning Only", ImtRangeWarningText, MessageIcon::Information);
 }
 
 Message quickHelpMessage(const std::string& explanation, const std::string& tutorial)

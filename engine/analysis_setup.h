@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freq_unit.h"
+#include "level_source.h"
 
 #include <string>
 
@@ -10,7 +11,8 @@ namespace orvex {
 // hold them, with the three Mixer Parameters figures and the unit. Numbers are
 // read from these texts where they are used, so that a bad text is reported
 // against the field it came from. The initial values are the window's
-// start-up values.
+// start-up values. The level source is a value, not a text: a table is
+// checked when it is loaded.
 struct AnalysisSetup {
     std::string loFreq = "24";       // txtLOFreq
     std::string loPower = "8";       // txtLOPower
@@ -31,6 +33,7 @@ struct AnalysisSetup {
     std::string rfIsolation = "25";  // frmMixer: RF-to-IF isolation, dB
     std::string loIsolation = "25";  // frmMixer: LO-to-IF isolation, dB
     FreqUnit unit = FreqUnit::GHz;   // Options, Frequency Units
+    LevelSource levelSource;         // Tools, Spur Table: built-in or a loaded table
 };
 
 } // namespace orvex

@@ -23,6 +23,11 @@ inline constexpr double ImtMaxLoFromReference = 3;   // dB
 // entry of 99, an entry beyond the table and 0 x 0 give no level.
 ProductLevels tableLevels(const ImtTable& table, double rfReference, double rfPower);
 
+// What a user is told when it does, in the window and by orvex-cli alike.
+inline constexpr const char* ImtRangeWarningText =
+    "Spur table levels are extrapolated beyond their range: the RF power is more than 10 dB above, or the LO "
+    "power more than 3 dB away from, the power the table was measured at";
+
 // True when the drive lies outside the range the extrapolation can be
 // trusted in: the RF power more than 10 dB above its reference, or the LO
 // power more than 3 dB either side of its own.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace orvex {
 
@@ -281,6 +282,20 @@ void forEachLine(std::string_view text, Visit visit)
 }
 
 } // namespace
+
+std::optional<std::string> imtTableFault(const ImtTable& table)
+{
+    const auto sized = [](int count) { return count >= 2 && count <= ImtMaxSize; };
+    if (!sized(table.rows) || !sized(table.columns))
+        return "a table has 2 to 15 rows and 2 to 15 columns";
+    for (int m = 0; m < table.rows; ++m)
+        for (int n = 0; n < table.columns; ++n)
+            if (!std::isfinite(table.entries[m][n]) || table.entries[m][n] < 0)
+                return "entry " + std::to_string(m) + ", " + std::to_string(n) + " is not a number of 0 or more";
+    if (table.entries[1][1] != 0)
+        return "the 1 x 1 entry is not 0";
+    return std::nullopt;
+}
 
 std::variant<ImtTable, ImtError> parseImt(std::string_view text)
 {

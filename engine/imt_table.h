@@ -55,4 +55,10 @@ struct ImtError {
 // close or nest.
 std::variant<ImtTable, ImtError> parseImt(std::string_view text);
 
+// What is wrong with a table that did not come through parseImt (a setup
+// file holds one as numbers): fewer than 2 or more than 15 rows or columns, an
+// entry that is negative or not finite, a 1 x 1 entry other than 0. None for
+// a sound table.
+std::optional<std::string> imtTableFault(const ImtTable& table);
+
 } // namespace orvex
