@@ -33,7 +33,7 @@ struct AnalysisSetup {
     std::string rfIsolation = "25";  // frmMixer: RF-to-IF isolation, dB
     std::string loIsolation = "25";  // frmMixer: LO-to-IF isolation, dB
     FreqUnit unit = FreqUnit::GHz;   // Options, Frequency Units
-    LevelSource levelSource;         // Tools, Spur Table: built-in or a loaded table
+    LevelSource levelSource{};       // Tools, Spur Table: built-in or a loaded table
 };
 
 } // namespace orvex
