@@ -4,22 +4,18 @@
 
 namespace orvex {
 
+namespace {
+
+float heightOf(std::optional<double> levelDb)
+{
+    return levelDb ? LevelToY(*levelDb) : BaselineY;
+}
+
+} // namespace
+
 bool isLevelled(const ProductLine& line)
 {
     return !(line.n == 1 && line.m == 1);
-}
-
-std::array<LineHeight, LevelledLineCount> lineHeightsFor(const SpurLevels& levels)
-{
-    std::array<LineHeight, LevelledLineCount> heights{};
-    const auto& lines = productLines();
-    int next = 0;
-    for (int i = 0; i < ProductLineCount; ++i) {
-        const ProductLine& line = lines[i];
-        if (isLevelled(line))
-            heights[next++] = {i, LevelToY(levels.db[line.n][line.m])};
-    }
-    return heights;
 }
 
 std::array<LineHeight, LevelledLineCount> lineHeightsFor(const ProductLevels& levels)
@@ -29,10 +25,8 @@ std::array<LineHeight, LevelledLineCount> lineHeightsFor(const ProductLevels& le
     int next = 0;
     for (int i = 0; i < ProductLineCount; ++i) {
         const ProductLine& line = lines[i];
-        if (isLevelled(line)) {
-            const std::optional<double> level = levels.at(line.n, line.m);
-            heights[next++] = {i, level ? LevelToY(*level) : BaselineY};
-        }
+        if (isLevelled(line))
+            heights[next++] = {i, heightOf(levels.at(line.n, line.m))};
     }
     return heights;
 }

@@ -30,10 +30,11 @@ std::optional<double> fieldPower(const QLineEdit& field)
 
 } // namespace
 
-SpurTableCommand::SpurTableCommand(QWidget& owner, MainForm& form, MixerAccess& mixer, LevelSource& source,
+SpurTableCommand::SpurTableCommand(QWidget& owner, MainForm& form, MixerAccess& mixer, AnalysisSession& session,
                                    MessageSink& messages, QObject* parent)
-    : QObject(parent), owner_(owner), form_(form), mixer_(mixer), source_(source), messages_(messages)
+    : QObject(parent), owner_(owner), form_(form), mixer_(mixer), session_(session), messages_(messages)
 {
+    session_.addListener(*this);
     connect(form_.mnuSpurTable, &QAction::triggered, this, [this] { show(); });
 }
 
@@ -70,20 +71,21 @@ void SpurTableCommand::load()
         messages_.show(tableFileMessage(QDir::toNativeSeparators(*file).toStdString(), error->line, error->reason));
         return;
     }
-    source_ = LevelSource(loadedTable(std::get<ImtTable>(read), referenceAtLoading(), file->toStdString()));
+    session_.setLevelSource(
+        LevelSource(loadedTable(std::get<ImtTable>(read), referenceAtLoading(), file->toStdString())));
     refresh();
 }
 
 void SpurTableCommand::useBuiltIn()
 {
-    source_ = LevelSource();
+    session_.setLevelSource(LevelSource());
     refresh();
 }
 
 // Only a power the file left out can be given here; the file's own stand.
 void SpurTableCommand::editReference(SpurTableWindow::Power power)
 {
-    const SpurTable* table = source_.table();
+    const SpurTable* table = session_.levelSource().table();
     const bool rf = power == SpurTableWindow::Power::RF;
     if (!table || (rf ? table->table.rfPower : table->table.loPower))
         return;
@@ -95,7 +97,7 @@ void SpurTableCommand::editReference(SpurTableWindow::Power power)
     }
     SpurTable edited = *table;
     (rf ? edited.reference.rfPower : edited.reference.loPower) = *value;
-    source_ = LevelSource(std::move(edited));
+    session_.setLevelSource(LevelSource(std::move(edited)));
     refresh();
 }
 
@@ -104,15 +106,16 @@ void SpurTableCommand::refresh()
     if (!window_)
         return;
     SpurTableWindow& w = *window_;
+    const LevelSource& source = session_.levelSource();
     const std::optional<LevelInputs> drive = appliedDrive();
-    const ProductLevels levels = drive ? source_.levels(*drive) : ProductLevels{};
+    const ProductLevels levels = drive ? source.levels(*drive) : ProductLevels{};
     w.showApplied(fieldPower(*form_.txtLOPower), fieldPower(*form_.txtRFPower));
-    if (const SpurTable* table = source_.table()) {
+    if (const SpurTable* table = source.table()) {
         w.showTableSource(QString::fromStdString(table->source));
         w.showLevels(levels, table->table.rows, table->table.columns);
         w.showEntries(&table->table);
         w.showReference(table->reference, !table->table.rfPower, !table->table.loPower);
-        w.showRange(drive && source_.outsideRange(drive->loPower, drive->rfPower));
+        w.showRange(drive && source.outsideRange(drive->loPower, drive->rfPower));
     } else {
         w.showBuiltInSource();
         w.showLevels(levels, BuiltInRows, BuiltInColumns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis_session.h"
 #include "level_model.h"
 #include "spur_table_window.h"
 #include "table_file_chooser.h"
@@ -11,21 +12,21 @@
 
 namespace orvex {
 
-class LevelSource;
 class MainForm;
 class MessageSink;
 class MixerAccess;
 
 // Tools > Spur Table...: the window, and the choice of level source it
 // offers. Loading a table or going back to the built-in model changes the
-// source in force; the analyzer lines follow at the next recomputation.
-class SpurTableCommand : public QObject {
+// session's source; the analyzer lines follow at the next recomputation,
+// and the window follows every recomputation.
+class SpurTableCommand : public QObject, private SessionListener {
     Q_OBJECT
 
 public:
     // owner: the main window, which the Spur Table window belongs to.
-    SpurTableCommand(QWidget& owner, MainForm& form, MixerAccess& mixer, LevelSource& source, MessageSink& messages,
-                     QObject* parent = nullptr);
+    SpurTableCommand(QWidget& owner, MainForm& form, MixerAccess& mixer, AnalysisSession& session,
+                     MessageSink& messages, QObject* parent = nullptr);
 
     // The file dialog; a test puts in its own. Must outlive this command.
     void setChooser(TableFileChooser& chooser) { chooser_ = &chooser; }
@@ -38,10 +39,13 @@ public:
     // Closes the window if there is one; the source in force stays.
     void close();
 
-    // The levels have been recomputed: the window shows them afresh.
+    // Shows the source in force at the drive the fields hold now.
     void refresh();
 
 private:
+    // SessionListener: the levels have been recomputed.
+    void relevelled() override { refresh(); }
+
     void load();
     void useBuiltIn();
     void editReference(SpurTableWindow::Power power);
@@ -51,7 +55,7 @@ private:
     QWidget& owner_;
     MainForm& form_;
     MixerAccess& mixer_;
-    LevelSource& source_;
+    AnalysisSession& session_;
     MessageSink& messages_;
     DialogTableFileChooser dialog_;
     TableFileChooser* chooser_ = &dialog_;
