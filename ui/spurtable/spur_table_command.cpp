@@ -1,6 +1,7 @@
 #include "spur_table_command.h"
 
 #include "conversions.h"
+#include "help.h"
 #include "imt_file.h"
 #include "level_source.h"
 #include "main_form.h"
@@ -43,6 +44,7 @@ SpurTableWindow& SpurTableCommand::show()
     if (!window_) {
         window_ = new SpurTableWindow(&owner_);
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        installHelpKey(*window_, &messages_);
         connect(window_, &SpurTableWindow::loadRequested, this, &SpurTableCommand::load);
         connect(window_, &SpurTableWindow::builtInRequested, this, &SpurTableCommand::useBuiltIn);
         connect(window_, &SpurTableWindow::referenceEdited, this, &SpurTableCommand::editReference);
