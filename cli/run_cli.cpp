@@ -3,6 +3,7 @@
 #include "input_check.h"
 #include "output_options.h"
 #include "setup_options.h"
+#include "table_options.h"
 #include "text_file.h"
 
 #include <CLI/CLI.hpp>
@@ -47,10 +48,13 @@ int emit(const std::optional<std::string>& file, const std::string& text, std::o
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     CLI::App app("Orvex mixer spur analysis: solves one setup (a setup file and/or one option per input) and "
-                 "prints every product of every RF point, with its level where the level model has one.",
+                 "prints every product of every RF point, with its level where the level model, or a measured "
+                 "spur table, has one.",
                  ProgramName);
     SetupOptions setupOptions;
     setupOptions.addTo(app);
+    TableOptions tableOptions;
+    tableOptions.addTo(app);
     OutputOptions outputOptions;
     outputOptions.addTo(app);
 
@@ -66,12 +70,17 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const auto format = outputOptions.format();
     if (const auto* fault = std::get_if<InputFault>(&format))
         return badInput(err, fault->message);
-    const auto setup = setupOptions.resolve();
+    auto setup = setupOptions.resolve();
     if (const auto* fault = std::get_if<InputFault>(&setup))
+        return badInput(err, fault->message);
+    if (const auto fault = tableOptions.apply(std::get<AnalysisSetup>(setup)))
         return badInput(err, fault->message);
     const auto analysis = analyseInputs(std::get<AnalysisSetup>(setup), setupOptions);
     if (const auto* fault = std::get_if<InputFault>(&analysis))
         return badInput(err, fault->message);
+
+    if (const auto warning = TableOptions::rangeWarning(std::get<AnalysisSetup>(setup)))
+        err << ProgramName << ": warning: " << *warning << '\n';
 
     const std::string text = OutputOptions::render(std::get<OutputFormat>(format), std::get<Analysis>(analysis),
                                                    std::get<AnalysisSetup>(setup));

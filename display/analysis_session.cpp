@@ -48,7 +48,7 @@ std::optional<SetupFault> AnalysisSession::solve(const AnalysisSetup& setup)
 void AnalysisSession::relevel(const LevelInputs& inputs)
 {
     keepMixerFigures(inputs.convLoss, inputs.loIsolation);
-    relevel(builtInLevels(inputs));
+    relevel(levelSource_.levels(inputs));
 }
 
 void AnalysisSession::relevel(const ProductLevels& levels)

@@ -3,6 +3,7 @@
 #include "analysis.h"
 #include "analyzer_drawing.h"
 #include "freq_unit.h"
+#include "level_source.h"
 #include "product_levels.h"
 #include "solver.h"
 #include "spur_matrix.h"
@@ -66,8 +67,9 @@ public:
     // that does not read, nothing changes and the field is returned.
     std::optional<SetupFault> solve(const AnalysisSetup& setup);
 
-    // New levels from the built-in mixer model; the conversion loss and the
-    // LO-to-IF isolation it was made with are kept in single precision.
+    // New levels from the session's level source at this drive (the built-in
+    // mixer model unless a spur table is in force); the conversion loss and
+    // the LO-to-IF isolation are kept in single precision.
     void relevel(const LevelInputs& inputs);
     // New levels from any source, such as a measured spur table; the kept
     // mixer figures stay as they are.
@@ -86,6 +88,12 @@ public:
     // The RF point the last step or sweep step showed; -1 when none has since
     // the last solve (or there has been no solve).
     int pointOnScreen() const { return pointOnScreen_; }
+    // Where relevel(inputs) takes the levels from: the built-in mixer model
+    // (the default) or a measured spur table. A new source changes no level
+    // until the next relevel, as a new drive does not either.
+    const LevelSource& levelSource() const { return levelSource_; }
+    void setLevelSource(LevelSource source) { levelSource_ = std::move(source); }
+
     // The levels of the last relevel; no level at all before the first, when
     // the analyzer lines still stand at the heights they are laid out with.
     const ProductLevels& levels() const { return levels_; }
@@ -130,6 +138,7 @@ private:
     std::unique_ptr<SpurMatrix> matrix_;
     std::optional<Analysis> analysis_;
     ProductLevels levels_;
+    LevelSource levelSource_;
     int pointOnScreen_ = -1;
     FreqUnit unit_ = start_values::Unit;
     float convLoss_ = 0;

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "imt_levels.h"
+
 namespace orvex {
 
 namespace {
@@ -45,6 +47,23 @@ Message cannotPrintMessage()
 {
     // Shown under the program's own name, as a box with no title of its own is.
     return box("Orvex", "The form can't be printed.", MessageIcon::None);
+}
+
+Message tableFileMessage(const std::string& file, int line, const std::string& reason)
+{
+    std::string why = reason;
+    if (line > 0)
+        why = "Line " + std::to_string(line) + ": " + why;
+    else if (!why.empty() && why.front() >= 'a' && why.front() <= 'z')
+        why.front() = static_cast<char>(why.front() - 'a' + 'A');
+    return box("Spur Table", "The spur table was not loaded from\n" + file + "\n\n" + why +
+                                 ".\n\nThe table in use stays as it was.",
+               MessageIcon::Critical);
+}
+
+Message tableRangeMessage()
+{
+    return box("Warning Only", ImtRangeWarningText, MessageIcon::Information);
 }
 
 Message quickHelpMessage(const std::string& explanation, const std::string& tutorial)

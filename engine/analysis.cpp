@@ -92,7 +92,7 @@ std::variant<Analysis, SetupFault> analyse(const AnalysisSetup& setup)
     if (const auto* fault = std::get_if<SetupFault>(&read))
         return *fault;
     const SetupValues& values = std::get<SetupValues>(read);
-    return Analysis(values.plan, builtInLevels(values.drive), values.sumOnly, values.unit);
+    return Analysis(values.plan, setup.levelSource.levels(values.drive), values.sumOnly, values.unit);
 }
 
 } // namespace orvex

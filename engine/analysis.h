@@ -80,7 +80,7 @@ private:
     std::unique_ptr<SpurMatrix> matrix_;
 };
 
-// Reads the setup and solves it with the built-in level model.
+// Reads the setup and solves it with its level source.
 std::variant<Analysis, SetupFault> analyse(const AnalysisSetup& setup);
 
 } // namespace orvex

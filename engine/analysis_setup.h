@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freq_unit.h"
+#include "level_source.h"
 
 #include <string>
 
@@ -34,7 +35,8 @@ inline constexpr FreqUnit Unit = FreqUnit::GHz;
 // The inputs of one analysis exactly as the main window's fields and lists
 // hold them, with the three Mixer Parameters figures and the unit. Numbers are
 // read from these texts where they are used, so that a bad text is reported
-// against the field it came from. A default setup is the start-up setup.
+// against the field it came from. A default setup is the start-up setup. The
+// level source is a value, not a text: a table is checked when it is loaded.
 struct AnalysisSetup {
     std::string loFreq = start_values::LOFreq;           // txtLOFreq
     std::string loPower = start_values::LOPower;         // txtLOPower
@@ -55,6 +57,7 @@ struct AnalysisSetup {
     std::string rfIsolation = start_values::RFIsolation; // frmMixer: RF-to-IF isolation, dB
     std::string loIsolation = start_values::LOIsolation; // frmMixer: LO-to-IF isolation, dB
     FreqUnit unit = start_values::Unit;                  // Options, Frequency Units
+    LevelSource levelSource{};                           // Tools, Spur Table: built-in or a loaded table
 };
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "setup_file.h"
 
 #include "setup_json.h"
+#include "setup_spur_table.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,13 @@ std::variant<json, SetupFileError> parse(std::string_view text)
     }
 }
 
+std::string readableVersions()
+{
+    if (SetupFormatOldestVersion == SetupFormatVersion)
+        return "version " + std::to_string(SetupFormatVersion);
+    return "versions " + std::to_string(SetupFormatOldestVersion) + " to " + std::to_string(SetupFormatVersion);
+}
+
 std::optional<SetupFileError> checkHeader(const json& document)
 {
     const auto format = document.find("format");
@@ -90,10 +98,10 @@ std::optional<SetupFileError> checkHeader(const json& document)
         return missing("version");
     if (!version->is_number_integer())
         return wrongType("version", "a whole number", *version);
-    if (*version != SetupFormatVersion)
+    if (*version < SetupFormatOldestVersion || *version > SetupFormatVersion)
         return error(SetupFileFault::UnknownVersion, "version",
-                     "version " + version->dump() + " is not one this Orvex reads (it reads version " +
-                         std::to_string(SetupFormatVersion) + ")");
+                     "version " + version->dump() + " is not one this Orvex reads (it reads " + readableVersions() +
+                         ")");
     return std::nullopt;
 }
 
@@ -133,6 +141,17 @@ std::optional<SetupFileError> readFields(const json& document, AnalysisSetup& se
     return std::nullopt;
 }
 
+// Required from version 2 on; a version 1 file means the built-in model.
+std::optional<SetupFileError> readLevelSource(const json& document, AnalysisSetup& setup)
+{
+    if (document.at("version").get<int>() < 2)
+        return std::nullopt;
+    const auto found = document.find(SetupSpurTableKey);
+    if (found == document.end())
+        return missing(SetupSpurTableKey);
+    return spurTableFromJson(*found, setup.levelSource);
+}
+
 } // namespace
 
 std::string_view setupKey(SetupField field)
@@ -167,6 +186,7 @@ nlohmann::ordered_json setupToJson(const AnalysisSetup& setup)
         document[key(field.key)] = setup.*field.member;
     for (const SetupFlagKey& flag : SetupFlagKeys)
         document[key(flag.key)] = setup.*flag.member;
+    document[key(SetupSpurTableKey)] = spurTableToJson(setup.levelSource);
     return document;
 }
 
@@ -181,6 +201,8 @@ std::variant<AnalysisSetup, SetupFileError> setupFromJson(const json& document)
     if (auto fault = readUnit(document, setup))
         return *fault;
     if (auto fault = readFields(document, setup))
+        return *fault;
+    if (auto fault = readLevelSource(document, setup))
         return *fault;
     return setup;
 }

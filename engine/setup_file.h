@@ -26,13 +26,18 @@ namespace orvex {
 // analysis. Keys this reader does not know are ignored: since every known key
 // is required, a misspelt one is caught as missing.
 //
-// Versions: a later Orvex that adds an entry changing the analysis (a measured
-// spur table, say) raises the version; a reader refuses versions above the
-// one it knows, so an older Orvex never drops such an entry and solves a
-// different analysis without saying so. An addition that changes no result
-// may keep the version: older readers ignore it.
+// Versions: a later Orvex that adds an entry changing the analysis raises the
+// version; a reader refuses versions above the one it knows, so an older
+// Orvex never drops such an entry and solves a different analysis without
+// saying so. An addition that changes no result may keep the version: older
+// readers ignore it.
+//
+// Version 2 added "spur_table", the level source (setup_spur_table.h): null
+// for the built-in model, or a measured table. A version 1 file, which has
+// none, is read with the built-in model, as it was written.
 inline constexpr std::string_view SetupFormatName = "orvex-setup";
-inline constexpr int SetupFormatVersion = 1;
+inline constexpr int SetupFormatVersion = 2;
+inline constexpr int SetupFormatOldestVersion = 1;
 
 // The text fields of a setup file in the order they are written and checked,
 // with the AnalysisSetup member each one fills.

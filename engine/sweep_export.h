@@ -18,8 +18,9 @@ namespace orvex {
 //
 // CSV: the header below, then one line per row, "\n" line ends:
 //   12.5,2,1,difference,35.5,true,-35
-// in_display_range is true or false; level_db is empty where the level model
-// has none (0 x 0, and N above 6 or M above 5).
+// in_display_range is true or false; level_db is empty where the level source
+// has none (0 x 0; with the built-in model N above 6 or M above 5; with a
+// spur table its 99 entries and whatever lies beyond its size).
 inline constexpr std::string_view SweepCsvHeader = "rf,n,m,kind,frequency,in_display_range,level_db";
 
 // JSON: { "format": "orvex-sweep", "version": 1, "unit": "GHz",

@@ -8,7 +8,7 @@ scripts/setup.sh
 scripts/build.sh release
 b=build/release/bench
 flags=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
-for bench in engine_bench cli_bench display_bench; do
+for bench in engine_bench cli_bench display_bench imt_bench; do
   "$b/$bench" "${flags[@]}"
 done
 for bench in ui_bench ui_step_bench ui_analyzer_bench ui_sweep_bench startup_bench; do

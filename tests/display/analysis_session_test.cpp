@@ -194,6 +194,32 @@ TEST_F(SessionTest, RelevelFromTheModelOrFromAnotherSource)
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"relevelled", "solved", "relevelled"}));
 }
 
+// A new source waits for the next relevel, which then takes every entry of
+// the table into the levels and the analysis; back to the built-in model,
+// the levels are the model's exactly.
+TEST_F(SessionTest, TheLevelSourceTakesEffectAtTheNextRelevel)
+{
+    LevelInputs inputs; // RF -5 dBm
+    session.relevel(inputs);
+    ASSERT_FALSE(session.solve(AnalysisSetup{}));
+    const ProductLevels builtIn = session.levels();
+
+    const ImtTable table = std::get<ImtTable>(parseImt("RF_POWER -10\n99 20 30\n30 0 35\n60 55 50\n"));
+    session.setLevelSource(LevelSource(loadedTable(table, ImtReference{}, "t.imt")));
+    EXPECT_EQ(session.levels().db, builtIn.db) << "nothing moves yet";
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"relevelled", "solved"}));
+
+    session.relevel(inputs);
+    EXPECT_EQ(session.levels().at(2, 2), -50 + 5.0);
+    EXPECT_EQ(session.analysis()->level(2, 2), -50 + 5.0);
+    EXPECT_FALSE(session.levels().at(3, 0)) << "beyond the table";
+
+    session.setLevelSource(LevelSource());
+    session.relevel(inputs);
+    EXPECT_EQ(session.levels().db, builtIn.db);
+    EXPECT_TRUE(session.levelSource().builtIn());
+}
+
 TEST_F(SessionTest, AStepShowsItsPointAndTellsTheListeners)
 {
     ASSERT_FALSE(session.solve(AnalysisSetup{}));

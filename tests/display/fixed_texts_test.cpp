@@ -36,6 +36,20 @@ TEST(FixedTexts, MessageBoxes)
           MessageIcon::Information, MessageButtons::Ok}},
         {"cannot print", cannotPrintMessage(),
          {"Orvex", "The form can't be printed.", MessageIcon::None, MessageButtons::Ok}},
+        {"spur table range", tableRangeMessage(),
+         {"Warning Only",
+          "Spur table levels are extrapolated beyond their range: the RF power is more than 10 dB above, or the LO "
+          "power more than 3 dB away from, the power the table was measured at",
+          MessageIcon::Information, MessageButtons::Ok}},
+        {"spur table file with a line", tableFileMessage("/t/a.imt", 7, "'x' is not a number"),
+         {"Spur Table",
+          "The spur table was not loaded from\n/t/a.imt\n\nLine 7: 'x' is not a number.\n\n"
+          "The table in use stays as it was.",
+          MessageIcon::Critical, MessageButtons::Ok}},
+        {"spur table file as a whole", tableFileMessage("/t/b.imt", 0, "no table rows"),
+         {"Spur Table",
+          "The spur table was not loaded from\n/t/b.imt\n\nNo table rows.\n\nThe table in use stays as it was.",
+          MessageIcon::Critical, MessageButtons::Ok}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@ namespace {
 // The document the window's start-up values make: the file format itself.
 constexpr const char* StartUpDocument = R"({
   "format": "orvex-setup",
-  "version": 1,
+  "version": 2,
   "unit": "GHz",
   "lo_frequency": "24",
   "lo_power": "8",
@@ -30,7 +30,8 @@ constexpr const char* StartUpDocument = R"({
   "rf_isolation": "25",
   "lo_isolation": "25",
   "sum_only": false,
-  "single_sweep": true
+  "single_sweep": true,
+  "spur_table": null
 }
 )";
 
@@ -41,6 +42,7 @@ void expectSameSetup(const AnalysisSetup& a, const AnalysisSetup& b)
     for (const SetupFlagKey& flag : SetupFlagKeys)
         EXPECT_EQ(a.*flag.member, b.*flag.member) << flag.key;
     EXPECT_EQ(a.unit, b.unit);
+    EXPECT_EQ(a.levelSource, b.levelSource);
 }
 
 TEST(SetupFileTest, TheStartUpSetupWritesTheDocumentedFormat)
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "not JSON: parse error at line 1, column 1: syntax error while parsing value - invalid literal; "
                 "last read: 'L'"},
         BadFile{"TextAfterTheDocument", Document + "}", SetupFileFault::NotJson, "",
-                "not JSON: parse error at line 24, column 1: syntax error while parsing value - unexpected '}'; "
+                "not JSON: parse error at line 25, column 1: syntax error while parsing value - unexpected '}'; "
                 "expected end of input"},
         BadFile{"CutInAText", Document.substr(0, 100), SetupFileFault::Truncated, "",
                 "truncated: the JSON ends before the setup does"},
@@ -141,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "not an Orvex setup (no \"format\": \"orvex-setup\")"},
         BadFile{"ASweepExport", startUpWith("orvex-setup", "orvex-sweep"), SetupFileFault::NotASetup, "format",
                 "not an Orvex setup (no \"format\": \"orvex-setup\")"},
-        BadFile{"NewerVersion", startUpWith("\"version\": 1", "\"version\": 2"), SetupFileFault::UnknownVersion,
-                "version", "version 2 is not one this Orvex reads (it reads version 1)"},
-        BadFile{"VersionZero", startUpWith("\"version\": 1", "\"version\": 0"), SetupFileFault::UnknownVersion,
-                "version", "version 0 is not one this Orvex reads (it reads version 1)"},
-        BadFile{"VersionAsText", startUpWith("\"version\": 1", "\"version\": \"1\""), SetupFileFault::WrongType,
+        BadFile{"NewerVersion", startUpWith("\"version\": 2", "\"version\": 3"), SetupFileFault::UnknownVersion,
+                "version", "version 3 is not one this Orvex reads (it reads versions 1 to 2)"},
+        BadFile{"VersionZero", startUpWith("\"version\": 2", "\"version\": 0"), SetupFileFault::UnknownVersion,
+                "version", "version 0 is not one this Orvex reads (it reads versions 1 to 2)"},
+        BadFile{"VersionAsText", startUpWith("\"version\": 2", "\"version\": \"2\""), SetupFileFault::WrongType,
                 "version", "version: a whole number was expected, found a text"},
-        BadFile{"VersionMissing", startUpWith("\"version\": 1,", ""), SetupFileFault::MissingField, "version",
+        BadFile{"VersionMissing", startUpWith("\"version\": 2,", ""), SetupFileFault::MissingField, "version",
                 "version is missing"},
         BadFile{"NumberForAText", startUpWith("\"24\"", "24"), SetupFileFault::WrongType, "lo_frequency",
                 "lo_frequency: a text was expected, found a number"},
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 SetupFileFault::WrongType, "sum_only", "sum_only: true or false was expected, found a text"},
         BadFile{"FieldMissing", startUpWith("\"lo_isolation\": \"25\",", ""), SetupFileFault::MissingField,
                 "lo_isolation", "lo_isolation is missing"},
-        BadFile{"CheckBoxMissing", startUpWith(",\n  \"single_sweep\": true", ""), SetupFileFault::MissingField,
+        BadFile{"CheckBoxMissing", startUpWith("\n  \"single_sweep\": true,", ""), SetupFileFault::MissingField,
                 "single_sweep", "single_sweep is missing"},
         BadFile{"UnitMissing", startUpWith("\"unit\": \"GHz\",", ""), SetupFileFault::MissingField, "unit",
                 "unit is missing"},

@@ -173,6 +173,11 @@ TEST_F(StartUpTest, MenusInMenuBarOrder)
         options << action->objectName() + "=" + action->text();
     EXPECT_EQ(options, QStringList({"mnuFreqUnits=&Frequency Units", "mnuMixer=&Mixer Parameters", "mnuOrder=Order Form"}));
 
+    QStringList tools;
+    for (const QAction* action : window->findChild<QMenu*>("mnuTools")->actions())
+        tools << action->objectName() + "=" + action->text();
+    EXPECT_EQ(tools, QStringList({"mnuSpurTable=&Spur Table..."}));
+
     QStringList units;
     for (const QAction* action : window->findChild<QMenu*>("mnuFreqUnits")->actions())
         units << action->objectName() + "=" + action->text();

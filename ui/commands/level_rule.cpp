@@ -100,6 +100,8 @@ void LevelRule::warn(PowerField field, double loPower, double rfPower)
         messages_.show(rfWithin5dBMessage());
     if (field == PowerField::LO && warnings.loBelowZero)
         messages_.show(loBelowZeroMessage());
+    if (session_.levelSource().outsideRange(loPower, rfPower))
+        messages_.show(tableRangeMessage());
 }
 
 void LevelRule::relevelled()

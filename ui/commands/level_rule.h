@@ -16,7 +16,7 @@ class MixerAccess;
 
 // Leaving txtLOPower or txtRFPower re-levels the session from the two drive
 // powers and the Mixer Parameters: a numeric check, the advisory warnings,
-// then the built-in levels. Whatever re-levels the session, the 69 analyzer
+// then the levels of the session's source (the built-in model or a table). Whatever re-levels the session, the 69 analyzer
 // line heights follow its levels.
 class LevelRule : public QObject, private SessionListener {
     Q_OBJECT

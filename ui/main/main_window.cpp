@@ -27,6 +27,7 @@
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
+#include "spur_table_command.h"
 #include "title_bitmap.h"
 #include "twips.h"
 #include "whole_text_fit.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
     analyzerCommands_ = new AnalyzerCommands(*this, *form_, session_, *analyzer_, *grid_, *cells_, messages_, *focus_,
                                              gate, this);
+    spurTable_ = new SpurTableCommand(*this, *form_, *mixer_, session_, messages_, this);
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
@@ -153,6 +155,7 @@ AnalysisSetup MainWindow::setup()
     setup.rfIsolation = mixer.rfIsolation();
     setup.loIsolation = mixer.loIsolation();
     setup.unit = session_.unit();
+    setup.levelSource = session_.levelSource();
     return setup;
 }
 
@@ -186,10 +189,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// Mixer Parameters, then About and the order form; the help viewer last.
+// Mixer Parameters and Spur Table, then About and the order form; the help viewer last.
 void MainWindow::closeSecondaryWindows()
 {
     mixer_->close();
+    spurTable_->close();
     singleWindow<AboutWindow>().close();
     singleWindow<OrderWindow>().close();
     singleWindow<HelpViewer>().close();

@@ -25,6 +25,7 @@ class SolveCommand;
 class SpurGrid;
 class SpurGridModel;
 class SpurGridView;
+class SpurTableCommand;
 
 // frmKelmar, the program's window. It owns the analysis session and the
 // controls; each job the window does is a small object of its own (the level
@@ -51,6 +52,7 @@ public:
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
     ButtonKeys& keys() const { return *keys_; }
+    SpurTableCommand& spurTable() const { return *spurTable_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +84,7 @@ private:
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
     ButtonKeys* keys_ = nullptr;
+    SpurTableCommand* spurTable_ = nullptr;
 };
 
 } // namespace orvex

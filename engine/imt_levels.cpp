@@ -1,0 +1,24 @@
+#include "imt_levels.h"
+
+#include <cmath>
+
+namespace orvex {
+
+ProductLevels tableLevels(const ImtTable& table, double rfReference, double rfPower)
+{
+    const double rise = rfPower - rfReference;
+    ProductLevels levels;
+    for (int n = 0; n <= MaxHarmonic; ++n)
+        for (int m = 0; m <= MaxHarmonic; ++m)
+            if (const auto t = table.suppression(m, n); t && (n != 0 || m != 0))
+                levels.db[n][m] = -*t + (m - 1) * rise;
+    return levels;
+}
+
+bool outsideTableRange(const ImtReference& reference, double loPower, double rfPower)
+{
+    return rfPower - reference.rfPower > ImtMaxRfAboveReference ||
+           std::abs(loPower - reference.loPower) > ImtMaxLoFromReference;
+}
+
+} // namespace orvex
