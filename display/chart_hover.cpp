@@ -6,7 +6,7 @@ namespace orvex {
 
 namespace {
 
-std::string crossingLine(const char* edge, double frequency, const ProductLine& line, FreqUnit unit)
+std::string crossingLine(const char* edge, double frequency, const FrequencyLine& line, FreqUnit unit)
 {
     std::string text = std::string(edge) + " " + frequencyText(frequency, unit) + ": ";
     const RfPoints at = rfCrossing(line, frequency);

@@ -10,7 +10,7 @@ std::vector<LeveledLine> setupLines(const BandSetup& setup)
     std::vector<LeveledLine> lines;
     lines.reserve(products.size());
     for (const ProductId& id : products)
-        lines.push_back({productLine(id, setup.lo, setup.rfBand), setup.levels.at(id.n, id.m)});
+        lines.push_back({frequencyLine(id, setup.lo, setup.rfBand), setup.levels.at(id.n, id.m)});
     return lines;
 }
 

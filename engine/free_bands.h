@@ -19,7 +19,7 @@ struct FreeBand {
 
 // A product's line over the setup's band with its level.
 struct LeveledLine {
-    ProductLine line;
+    FrequencyLine line;
     std::optional<double> level;
 };
 

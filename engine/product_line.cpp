@@ -24,9 +24,9 @@ double productFrequency(const ProductId& id, double lo, double rf)
     return id.kind == ProductKind::Sum ? nLo + mRf : std::fabs(nLo - mRf);
 }
 
-ProductLine productLine(const ProductId& id, double lo, const Interval& rfBand)
+FrequencyLine frequencyLine(const ProductId& id, double lo, const Interval& rfBand)
 {
-    ProductLine line;
+    FrequencyLine line;
     line.id = id;
     const double nLo = id.n * lo;
     const double m = id.m;
@@ -93,7 +93,7 @@ std::optional<Interval> rfWithin(const LinePiece& piece, double low, double high
     return Interval{from, to};
 }
 
-RfIntervals rfWithin(const ProductLine& line, double low, double high)
+RfIntervals rfWithin(const FrequencyLine& line, double low, double high)
 {
     RfIntervals found;
     for (int i = 0; i < line.pieceCount; ++i) {
@@ -108,7 +108,7 @@ RfIntervals rfWithin(const ProductLine& line, double low, double high)
     return found;
 }
 
-RfPoints rfCrossing(const ProductLine& line, double frequency)
+RfPoints rfCrossing(const FrequencyLine& line, double frequency)
 {
     RfPoints found;
     for (int i = 0; i < line.pieceCount; ++i) {

@@ -51,13 +51,13 @@ struct LinePiece {
 // A product's frequency over the whole RF band as one or two straight pieces:
 // a difference folds at 0 where N x LO = M x RF, and when that lies inside the
 // band the line is two pieces meeting there. An N x 0 product is constant.
-struct ProductLine {
+struct FrequencyLine {
     ProductId id;
     std::array<LinePiece, 2> pieces{};
     int pieceCount = 0;
 };
 
-ProductLine productLine(const ProductId& id, double lo, const Interval& rfBand);
+FrequencyLine frequencyLine(const ProductId& id, double lo, const Interval& rfBand);
 
 // The RF values of the piece whose frequency lies within [low, high], in
 // closed form; none when it never does (or low > high). The piece's own ends
@@ -71,7 +71,7 @@ struct RfIntervals {
     std::array<Interval, 2> spans{};
     int count = 0;
 };
-RfIntervals rfWithin(const ProductLine& line, double low, double high);
+RfIntervals rfWithin(const FrequencyLine& line, double low, double high);
 
 // The RF values at which the line has the given frequency, in increasing RF:
 // none, one or two (either side of a fold). A piece that is constant at that
@@ -80,6 +80,6 @@ struct RfPoints {
     std::array<double, 2> at{};
     int count = 0;
 };
-RfPoints rfCrossing(const ProductLine& line, double frequency);
+RfPoints rfCrossing(const FrequencyLine& line, double frequency);
 
 } // namespace orvex

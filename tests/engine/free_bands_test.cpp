@@ -133,7 +133,7 @@ TEST(ProductLineTest, CrossesAFrequencyWhereItsFormulaSays)
 {
     for (const CrossingCase& c : Crossings) {
         SCOPED_TRACE(c.name);
-        const ProductLine line = productLine(c.id, 10, {0, 10});
+        const FrequencyLine line = frequencyLine(c.id, 10, {0, 10});
         const RfPoints found = rfCrossing(line, c.frequency);
         ASSERT_EQ(found.count, static_cast<int>(c.expected.size()));
         for (int i = 0; i < found.count; ++i) {
