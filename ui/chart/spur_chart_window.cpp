@@ -231,7 +231,6 @@ void SpurChartWindow::rebuildContent()
     planner->setSource(setup ? std::optional<Interval>(setup->rfBand) : std::nullopt,
                        setup ? setup->levels : ProductLevels{}, setup ? setup->nMax : 0, setup ? setup->mMax : 0,
                        analysis_ ? analysis_->unit() : FreqUnit::GHz);
-    lblChartStatus->setText(content_ ? QString() : QStringLiteral("Solve the matrix to see its spurs here."));
     showBands();
 }
 
@@ -260,9 +259,13 @@ void SpurChartWindow::showBands()
 {
     const QSignalBlocker blocker(lstFreeBands);
     lstFreeBands->setRowCount(0);
-    if (!content_)
+    if (!content_) {
+        lblChartStatus->setText(QStringLiteral("Solve the matrix to see its spurs here."));
         return;
+    }
     const std::vector<FreeBand>& bands = content_->bands;
+    lblChartStatus->setText(bands.empty() ? QStringLiteral("No spur-free RF band at this threshold.")
+                                          : QStringLiteral("%1 spur-free RF band(s).").arg(bands.size()));
     lstFreeBands->setRowCount(static_cast<int>(bands.size()));
     for (int row = 0; row < static_cast<int>(bands.size()); ++row) {
         const FreeBand& b = bands[static_cast<std::size_t>(row)];
