@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          libbenchmark-dev fonts-liberation xvfb xauth)
+          libbenchmark-dev nlohmann-json3-dev libcli11-dev hyperfine
+          fonts-liberation xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,81 @@
+#include "run_cli.h"
+
+#include "input_check.h"
+#include "output_options.h"
+#include "setup_options.h"
+#include "text_file.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+namespace orvex::cli {
+
+namespace {
+
+constexpr const char* ProgramName = "orvex-cli";
+
+int badInput(std::ostream& err, const std::string& message)
+{
+    err << ProgramName << ": " << message << '\n';
+    return ExitBadInput;
+}
+
+// CLI11 takes the arguments last first.
+std::vector<std::string> reversed(std::vector<std::string> args)
+{
+    std::reverse(args.begin(), args.end());
+    return args;
+}
+
+int emit(const std::optional<std::string>& file, const std::string& text, std::ostream& out, std::ostream& err)
+{
+    if (!file) {
+        out << text;
+        out.flush();
+        return ExitOk;
+    }
+    if (auto failed = writeFileAtomically(*file, text)) {
+        err << ProgramName << ": --output " << *file << ": cannot write the file: " << failed->reason << '\n';
+        return ExitWriteFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    CLI::App app("Orvex mixer spur analysis: solves one setup (a setup file and/or one option per input) and "
+                 "prints every product of every RF point, with its level where the level model has one.",
+                 ProgramName);
+    SetupOptions setupOptions;
+    setupOptions.addTo(app);
+    OutputOptions outputOptions;
+    outputOptions.addTo(app);
+
+    try {
+        app.parse(reversed(args));
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return ExitOk;
+    } catch (const CLI::ParseError& e) {
+        return badInput(err, e.what());
+    }
+
+    const auto format = outputOptions.format();
+    if (const auto* fault = std::get_if<InputFault>(&format))
+        return badInput(err, fault->message);
+    const auto setup = setupOptions.resolve();
+    if (const auto* fault = std::get_if<InputFault>(&setup))
+        return badInput(err, fault->message);
+    const auto analysis = analyseInputs(std::get<AnalysisSetup>(setup), setupOptions);
+    if (const auto* fault = std::get_if<InputFault>(&analysis))
+        return badInput(err, fault->message);
+
+    const std::string text = OutputOptions::render(std::get<OutputFormat>(format), std::get<Analysis>(analysis),
+                                                   std::get<AnalysisSetup>(setup));
+    return emit(outputOptions.file(), text, out, err);
+}
+
+} // namespace orvex::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace orvex {
+
+// Why a file could not be read or written, for the user: "No such file or
+// directory".
+struct FileError {
+    std::string reason;
+};
+
+// The whole file, or why not. A file longer than maxBytes is refused unread,
+// so that a wrong path to a huge file costs nothing.
+std::variant<std::string, FileError> readTextFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+// Writes content to a new file in the target's folder, then renames it over
+// the target: the target either keeps its old content or has the whole new
+// one, never a part. On failure the new file is removed and the target is
+// untouched. Not flushed to the disk (plain C++ cannot): a power cut right
+// after the rename may still lose the new content on some file systems.
+std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+} // namespace orvex

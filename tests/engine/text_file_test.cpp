@@ -1,0 +1,86 @@
+#include "text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh, empty folder of the test's own.
+class TextFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("orvex_text_file_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string contentOf(const fs::path& file) const
+    {
+        const auto read = readTextFile(file, 1 << 20);
+        EXPECT_TRUE(std::holds_alternative<std::string>(read)) << std::get<FileError>(read).reason;
+        return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "";
+    }
+
+    int entriesInFolder() const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+};
+
+TEST_F(TextFileTest, WritesANewFileAndReplacesAnOldOneWhole)
+{
+    const fs::path file = folder / "sweep.csv";
+    EXPECT_FALSE(writeFileAtomically(file, "first, longer content\n"));
+    EXPECT_EQ(contentOf(file), "first, longer content\n");
+    EXPECT_FALSE(writeFileAtomically(file, std::string("second\0binary", 13)));
+    EXPECT_EQ(contentOf(file), std::string("second\0binary", 13));
+    EXPECT_EQ(entriesInFolder(), 1) << "no temporary file is left beside it";
+}
+
+TEST_F(TextFileTest, AFailedWriteLeavesNothingBehind)
+{
+    const auto missingFolder = writeFileAtomically(folder / "no such folder" / "sweep.csv", "x");
+    ASSERT_TRUE(missingFolder);
+    EXPECT_EQ(missingFolder->reason, "No such file or directory");
+
+    // The target is a folder: the rename fails after the content was written.
+    fs::create_directory(folder / "taken.csv");
+    fs::create_directory(folder / "taken.csv" / "inside");
+    EXPECT_TRUE(writeFileAtomically(folder / "taken.csv", "x"));
+    EXPECT_TRUE(fs::is_directory(folder / "taken.csv"));
+    EXPECT_EQ(entriesInFolder(), 1) << "the temporary file is removed";
+}
+
+TEST_F(TextFileTest, ReadingNamesWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        fs::path file;
+        const char* reason;
+    };
+    std::ofstream(folder / "big.json") << std::string(101, 'x');
+    const Case cases[] = {
+        {"missing", folder / "missing.json", "No such file or directory"},
+        {"a folder", folder, "it is a folder, not a file"},
+        {"too big", folder / "big.json", "larger than 100 bytes"},
+    };
+    for (const Case& c : cases) {
+        const auto read = readTextFile(c.file, 100);
+        ASSERT_TRUE(std::holds_alternative<FileError>(read)) << c.name;
+        EXPECT_EQ(std::get<FileError>(read).reason, c.reason) << c.name;
+    }
+}
+
+} // namespace
+} // namespace orvex
