@@ -1,5 +1,6 @@
 #include "run_cli.h"
 
+#include "chart_options.h"
 #include "input_check.h"
 #include "output_options.h"
 #include "setup_options.h"
@@ -53,6 +54,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     setupOptions.addTo(app);
     OutputOptions outputOptions;
     outputOptions.addTo(app);
+    ChartOptions chartOptions;
+    chartOptions.addTo(app);
 
     try {
         app.parse(reversed(args));
@@ -73,6 +76,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (const auto* fault = std::get_if<InputFault>(&analysis))
         return badInput(err, fault->message);
 
+    if (chartOptions.chosen()) {
+        const auto chart = chartOptions.render(std::get<Analysis>(analysis));
+        if (const auto* fault = std::get_if<InputFault>(&chart))
+            return badInput(err, fault->message);
+        return emit(outputOptions.file(), std::get<std::string>(chart), out, err);
+    }
     const std::string text = OutputOptions::render(std::get<OutputFormat>(format), std::get<Analysis>(analysis),
                                                    std::get<AnalysisSetup>(setup));
     return emit(outputOptions.file(), text, out, err);
