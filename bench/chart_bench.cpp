@@ -1,4 +1,6 @@
 #include "analysis.h"
+#include "chart_scene.h"
+#include "chart_view.h"
 #include "free_bands.h"
 #include "if_planner.h"
 
@@ -53,6 +55,24 @@ void planner14x14(benchmark::State& bench)
     }
 }
 BENCHMARK(planner14x14)->Unit(benchmark::kMicrosecond);
+
+class FixedMeasure : public TextMeasure {
+public:
+    double width(const std::string& text) const override { return 7.0 * static_cast<double>(text.size()); }
+    double height() const override { return 14; }
+};
+
+// Laying out the 12 x 12 chart (clipping, labels, ticks) for one frame.
+void chartScene12x12(benchmark::State& bench)
+{
+    const ChartContent content = chartContent(setup12x12(), SpurCriteria{-100, false});
+    const FixedMeasure measure;
+    for (auto _ : bench) {
+        auto scene = buildChartScene(content, ChartView::homeFor(30, 50), {80, 30, 760, 460}, measure);
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK(chartScene12x12)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

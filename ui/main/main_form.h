@@ -80,6 +80,7 @@ public:
     QAction* mnuKHz;
     QAction* mnuMixer;
     QAction* mnuOrder;
+    QAction* mnuSpurChart;
     QAction* mnuAboutOrvex;
     QAction* mnuRarEzer;
 

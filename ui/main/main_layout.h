@@ -211,6 +211,7 @@ inline constexpr MenuEntry Menus[] = {
     {"mnuOrder", "mnuOptions", "Order Form"},
     // The program's own additions: files, export and the extra windows.
     {"mnuTools", nullptr, "&Tools"},
+    {"mnuSpurChart", "mnuTools", "Spur &Chart..."},
     {"mnuAboutOrvex", nullptr, "&About"},
     {"mnuRarEzer", nullptr, "&Help"},
 };

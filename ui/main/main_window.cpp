@@ -17,6 +17,8 @@
 #include "screen_centring.h"
 #include "secondary_commands.h"
 #include "solve_command.h"
+#include "spur_chart_access.h"
+#include "spur_chart_window.h"
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
@@ -52,6 +54,9 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
     analyzerCommands_ =
         new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
+    spurChart_ = new SpurChartAccess(*this, *form_, analyzerCommands_->step(), messages_, nullptr, this);
+    connect(spurChart_, &SpurChartAccess::created, this,
+            [this](SpurChartWindow* chart) { installHelpKey(*chart, &messages_); });
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
@@ -158,6 +163,7 @@ void MainWindow::closeSecondaryWindows()
 {
     mixer_->close();
     SecondaryCommands::closeWindows();
+    spurChart_->close();
     closeHelpViewer();
 }
 

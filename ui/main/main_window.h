@@ -20,6 +20,7 @@ class MixerAccess;
 class MixerWindow;
 class SecondaryCommands;
 class SolveCommand;
+class SpurChartAccess;
 class SpurGrid;
 class SpurGridModel;
 class SpurGridView;
@@ -42,6 +43,7 @@ public:
     AnalyzerWidget& analyzer() const { return *analyzer_; }
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
+    SpurChartAccess& spurChart() const { return *spurChart_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
+    SpurChartAccess* spurChart_ = nullptr;
 };
 
 } // namespace orvex
