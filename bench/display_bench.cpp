@@ -1,5 +1,6 @@
 // The display's heavy paths: a solve filling the grid point by point, and
 // one analyzer step.
+#include "analysis_session.h"
 #include "analyzer_drawing.h"
 #include "analyzer_lines.h"
 #include "grid_surface.h"
@@ -86,6 +87,22 @@ void BM_SolveAndFillGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SolveAndFillGrid)->Unit(benchmark::kMillisecond);
+
+// What a solve adds beneath the grid: the window's matrix and the analysis of
+// the solve, at the largest lists.
+void BM_SessionSolve(benchmark::State& state)
+{
+    AnalysisSetup setup;
+    setup.steps = std::string("101");
+    setup.loHarmonics = std::string("12");
+    setup.rfHarmonics = std::string("12");
+    AnalysisSession session;
+    for (auto _ : state) {
+        const auto fault = session.solve(setup);
+        benchmark::DoNotOptimize(fault);
+    }
+}
+BENCHMARK(BM_SessionSolve)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowStep(benchmark::State& state)
 {

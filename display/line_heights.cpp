@@ -4,12 +4,21 @@
 
 namespace orvex {
 
+namespace {
+
+float heightOf(std::optional<double> levelDb)
+{
+    return levelDb ? LevelToY(*levelDb) : BaselineY;
+}
+
+} // namespace
+
 bool isLevelled(const ProductLine& line)
 {
     return !(line.n == 1 && line.m == 1);
 }
 
-std::array<LineHeight, LevelledLineCount> lineHeightsFor(const SpurLevels& levels)
+std::array<LineHeight, LevelledLineCount> lineHeightsFor(const ProductLevels& levels)
 {
     std::array<LineHeight, LevelledLineCount> heights{};
     const auto& lines = productLines();
@@ -17,7 +26,7 @@ std::array<LineHeight, LevelledLineCount> lineHeightsFor(const SpurLevels& level
     for (int i = 0; i < ProductLineCount; ++i) {
         const ProductLine& line = lines[i];
         if (isLevelled(line))
-            heights[next++] = {i, LevelToY(levels.db[line.n][line.m])};
+            heights[next++] = {i, heightOf(levels.at(line.n, line.m))};
     }
     return heights;
 }

@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvex {
 
@@ -59,13 +60,22 @@ int Analysis::mMax() const
     return std::clamp(plan_.mMax, -1, MaxHarmonic);
 }
 
+bool Analysis::holds(int point, int n, int m) const
+{
+    return point >= 0 && point < pointCount() && n >= 0 && n <= nMax() && m >= 0 && m <= mMax();
+}
+
 float Analysis::rf(int point) const
 {
+    if (point < 0 || point >= pointCount())
+        return std::numeric_limits<float>::quiet_NaN();
     return matrix_->rfFreq[point];
 }
 
 Product Analysis::product(int point, int n, int m, ProductKind kind) const
 {
+    if (!holds(point, n, m))
+        return {std::numeric_limits<float>::quiet_NaN(), false};
     const auto& plane = kind == ProductKind::Sum ? matrix_->sumSpur[point] : matrix_->diffSpur[point];
     const float frequency = plane[n][m];
     return {frequency, inDisplayRange(frequency)};

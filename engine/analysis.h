@@ -54,10 +54,15 @@ public:
     // The solved harmonic limits clipped to the matrix; -1 when negative.
     int nMax() const;
     int mMax() const;
+    // True for point 0 to pointCount() - 1, N 0 to nMax() and M 0 to mMax():
+    // the block the solve computed.
+    bool holds(int point, int n, int m) const;
+    // The RF frequency of a solved point; not a number for any other point.
     float rf(int point) const;
 
-    // Within the solved limits only: point 0 to pointCount() - 1, N 0 to
-    // nMax(), M 0 to mMax().
+    // A product of the solved block. Outside it there is no product: the
+    // frequency is not a number and it lies in no range, so nothing an
+    // earlier or a later solve computed is ever answered from here.
     Product product(int point, int n, int m, ProductKind kind) const;
     std::optional<double> level(int n, int m) const { return levels_.at(n, m); }
 

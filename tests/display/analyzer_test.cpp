@@ -4,12 +4,13 @@
 #include "fake_analyzer_surface.h"
 #include "line_heights.h"
 
-#include "level_model.h"
+#include "product_levels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -84,7 +85,7 @@ Heights byProduct(const std::array<LineHeight, LevelledLineCount>& list)
 
 TEST(LineHeights, StartUpLevelsOnBothSets)
 {
-    const auto list = lineHeightsFor(computeLevels(LevelInputs{}));
+    const auto list = lineHeightsFor(builtInLevels(LevelInputs{}));
     const Heights h = byProduct(list);
     const struct {
         int n;
@@ -107,7 +108,7 @@ TEST(LineHeights, StartUpLevelsOnBothSets)
 
 TEST(LineHeights, EveryLineButTheTwoReferencesOnceWithOneHeightPerProduct)
 {
-    SpurLevels levels;
+    ProductLevels levels;
     for (int n = 0; n <= LevelMaxN; ++n)
         for (int m = 0; m <= LevelMaxM; ++m)
             levels.db[n][m] = -(10 * n + m); // a distinct level per product
@@ -119,7 +120,7 @@ TEST(LineHeights, EveryLineButTheTwoReferencesOnceWithOneHeightPerProduct)
         SCOPED_TRACE(line.name());
         EXPECT_TRUE(seen.insert(lh.line).second);
         EXPECT_FALSE(line.n == 1 && line.m == 1);
-        EXPECT_EQ(lh.y1, LevelToY(levels.db[line.n][line.m]));
+        EXPECT_EQ(lh.y1, LevelToY(*levels.db[line.n][line.m]));
     }
     EXPECT_EQ(seen.size(), 69u);
     EXPECT_FALSE(seen.count(productLineIndex(LineSet::Sum, 1, 1)));
@@ -157,49 +158,22 @@ TEST(ProductLines, DrawingOrderOfAllLines)
     EXPECT_EQ(productLineIndex(LineSet::Difference, 1, 0), -1);
 }
 
-TEST(ProductLines, InitialLevelOfEveryLine)
+// A level source that holds nothing for a product (a measured table without
+// it) shows its lines with no height rather than an old or made-up one.
+TEST(LineHeights, AProductWithoutALevelStandsOnTheBaseline)
 {
-    // Rows N, columns M; the sum set has no 0 x 0 line, the difference set
-    // no row 0 and no column 0.
-    constexpr int none = 999;
-    constexpr int sum[7][6] = {
-        {none, -20, -60, -50, -80, -70},
-        {0, 0, -50, -70, -60, -70},
-        {-20, -30, -50, -60, -70, -80},
-        {-30, -10, -50, -60, -70, -80},
-        {-40, -40, -60, -80, -80, -90},
-        {-50, -30, -50, -70, -80, -90},
-        {-60, -50, -60, -80, -90, -90},
-    };
-    constexpr int diff[7][6] = {
-        {none, none, none, none, none, none},
-        {none, 0, -50, -60, -70, -80},
-        {none, -30, -50, -70, -70, -70},
-        {none, -10, -60, -60, -80, -70},
-        {none, -40, -60, -80, -70, -80},
-        {none, -30, -50, -60, -80, -70},
-        {none, -50, -60, -70, -80, -90},
-    };
-    const auto y1 = initialLineHeights();
-    int checked = 0;
-    for (int n = 0; n <= 6; ++n) {
-        for (int m = 0; m <= 5; ++m) {
-            for (const LineSet set : {LineSet::Sum, LineSet::Difference}) {
-                const int level = (set == LineSet::Sum ? sum : diff)[n][m];
-                const int i = productLineIndex(set, n, m);
-                if (level == none) {
-                    EXPECT_EQ(i, -1) << n << "x" << m;
-                    continue;
-                }
-                ASSERT_GE(i, 0) << n << "x" << m;
-                SCOPED_TRACE(productLines()[i].name());
-                EXPECT_EQ(productLines()[i].initialLevelDb, level);
-                EXPECT_EQ(y1[i], 240 - 12 * level);
-                ++checked;
-            }
-        }
-    }
-    EXPECT_EQ(checked, ProductLineCount);
+    ProductLevels levels = builtInLevels(LevelInputs{});
+    levels.db[2][3].reset();
+    levels.db[0][5].reset();
+    std::map<std::string, float> y1;
+    for (const LineHeight& lh : lineHeightsFor(levels))
+        y1[productLines()[lh.line].name()] = lh.y1;
+    EXPECT_EQ(y1.size(), 69u);
+    EXPECT_EQ(y1["Spurs2x3"], BaselineY);
+    EXPECT_EQ(y1["Spur2x3"], BaselineY);
+    EXPECT_EQ(y1["Spurs0x5"], BaselineY);
+    EXPECT_EQ(y1["Spurs2x2"], LevelToY(*levels.db[2][2])) << "the others keep theirs";
+    EXPECT_EQ(lineHeightsFor(ProductLevels{})[0].y1, BaselineY) << "no level at all";
 }
 
 TEST(LineHeights, InitialHeightsFollowTheInitialLevels)

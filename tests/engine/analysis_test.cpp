@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace orvex {
@@ -65,6 +66,28 @@ TEST(AnalysisTest, LevelsComeFromTheModelAndStopWhereItStops)
     EXPECT_FALSE(a.level(15, 0).has_value());
 }
 
+// Nothing beyond the block the solve computed is answered, not even the
+// zeros of a fresh matrix.
+TEST(AnalysisTest, NothingBeyondTheSolvedBlock)
+{
+    const Analysis& a = startUp();
+    EXPECT_TRUE(a.holds(10, 6, 5));
+    const struct {
+        int point, n, m;
+    } outside[] = {{11, 1, 1}, {-1, 1, 1}, {0, 7, 0}, {0, 0, 6}, {0, -1, 0}, {MaxSteps + 1, 0, 0}, {0, 14, 14}};
+    for (const auto& o : outside) {
+        SCOPED_TRACE(std::to_string(o.point) + ": " + std::to_string(o.n) + "x" + std::to_string(o.m));
+        EXPECT_FALSE(a.holds(o.point, o.n, o.m));
+        for (const ProductKind kind : {ProductKind::Sum, ProductKind::Difference}) {
+            const Product p = a.product(o.point, o.n, o.m, kind);
+            EXPECT_TRUE(std::isnan(p.frequency));
+            EXPECT_FALSE(p.inDisplayRange);
+        }
+    }
+    EXPECT_TRUE(std::isnan(a.rf(11)));
+    EXPECT_TRUE(std::isnan(a.rf(-1)));
+}
+
 TEST(AnalysisTest, NegativeStepsHoldNoPoints)
 {
     AnalysisSetup setup;
@@ -117,6 +140,18 @@ TEST(ReadSetupTest, ReadsEveryValue)
     EXPECT_TRUE(values.sumOnly);
     EXPECT_EQ(values.unit, FreqUnit::MHz);
     EXPECT_EQ(values.plan.nMax, 6);
+}
+
+// The level model's default drive is the start-up setup's, read.
+TEST(ReadSetupTest, TheStartUpDriveIsTheLevelModelsDefault)
+{
+    const LevelInputs read = std::get<SetupValues>(readSetup(AnalysisSetup{})).drive;
+    const LevelInputs model;
+    EXPECT_EQ(read.loPower, model.loPower);
+    EXPECT_EQ(read.rfPower, model.rfPower);
+    EXPECT_EQ(read.convLoss, model.convLoss);
+    EXPECT_EQ(read.rfIsolation, model.rfIsolation);
+    EXPECT_EQ(read.loIsolation, model.loIsolation);
 }
 
 } // namespace

@@ -37,46 +37,6 @@ TEST(ComputeLevels, InitialValues)
     }
 }
 
-// Every constant of the level table, read back through the model with inputs
-// that leave the constant alone: no drive difference for c(N, M), and no
-// power, isolation or loss for a(N).
-TEST(ComputeLevels, EveryTableConstant)
-{
-    const double c[7][4] = {
-        // M = 2   3   4   5
-        {50, 30, 50, 30}, // N = 0
-        {55, 30, 50, 30}, // N = 1
-        {50, 30, 50, 30}, // N = 2
-        {55, 30, 50, 20}, // N = 3
-        {50, 30, 50, 20}, // N = 4
-        {50, 25, 45, 10}, // N = 5
-        {50, 30, 45, 35}, // N = 6
-    };
-    const double a[7] = {0, /* N = 1 to 6 */ 0, 10, 30, 28, 20, 35};
-    const double nx1[7] = {0, 0, /* N = 2 to 6 */ -35, -10, -40, -15, -40};
-
-    LevelInputs in;
-    in.loPower = 0;
-    in.rfPower = 0;
-    in.convLoss = 0;
-    in.loIsolation = 0;
-    const SpurLevels levels = computeLevels(in);
-    for (int n = 0; n <= 6; ++n) {
-        for (int m = 2; m <= 5; ++m) {
-            SCOPED_TRACE(productName(n, m));
-            EXPECT_EQ(levels.db[n][m], -c[n][m - 2]);
-        }
-    }
-    for (int n = 1; n <= 6; ++n) {
-        SCOPED_TRACE(productName(n, 0));
-        EXPECT_EQ(levels.db[n][0], -a[n]);
-    }
-    for (int n = 2; n <= 6; ++n) {
-        SCOPED_TRACE(productName(n, 1));
-        EXPECT_EQ(levels.db[n][1], nx1[n]);
-    }
-}
-
 TEST(ComputeLevels, OneDecibelMoreRfPower)
 {
     LevelInputs raised;

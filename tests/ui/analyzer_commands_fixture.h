@@ -47,7 +47,7 @@ protected:
     // The RF frequency text of stored point k, as a step writes it.
     QString rfTextOf(int k) const
     {
-        return QString::fromStdString(freqWithUnit(window->state().matrix->rfFreq[k], window->state().currentUnit));
+        return QString::fromStdString(freqWithUnit(window->session().matrix().rfFreq[k], window->session().unit()));
     }
 
     SweepTimeRecord sweepTime;

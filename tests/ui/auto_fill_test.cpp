@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "main_window_fixture.h"
 
 #include "message_printer.h"
@@ -67,130 +68,133 @@ protected:
     }
 };
 
-TEST_F(AutoFillTest, EachFieldFillsItsPair)
+struct FillCase {
+    const char* name;
+    Fields before;
+    const char* clicked;
+    Fields after;
+};
+
+class FillTest : public AutoFillTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FillsThePairOfTheField)
 {
-    struct Case {
-        const char* name;
-        Fields before;
-        const char* clicked;
-        Fields after;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"markers from the RF band, sum",
-         {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtMarker1",
-         {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}},
-        {"markers from the RF band, difference",
-         {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtMarker2",
-         {"24", "12.5", "16.5", "11.5", "7.5", "30", "50"}},
-        {"RF band from the markers, sum",
-         {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtRFStart",
-         {"24", "61", "64", "37", "40", "30", "50"}},
-        {"RF band from the markers, difference",
-         {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}, "txtRFStop",
-         {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}},
-        {"difference below the LO is its size",
-         {"24", "12.5", "16.5", "20", "3", "30", "50"}, "txtRFStop",
-         {"24", "4", "21", "20", "3", "30", "50"}},
-        {"lenient readings: a unit after a number, an empty field as 0",
-         {"24 GHz", "12.5abc", "", "37", "40", "30", "50"}, "txtMarker1",
-         {"24 GHz", "12.5abc", "", "36.5", "24", "30", "50"}},
-        {"lenient readings: a marker with no number reads 0",
-         {"24", "12.5", "16.5", "x", "40", "30", "50"}, "txtRFStart",
-         {"24", "24", "64", "x", "40", "30", "50"}},
-        {"sums in double precision",
-         {"1000000.1", "0.2", "0.1", "37", "40", "30", "50"}, "txtMarker1",
-         {"1000000.1", "0.2", "0.1", "1000000.3", "1000000.2", "30", "50"}},
-        {"display start: floor of 35.5",
-         {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtIFStart",
-         {"24", "12.5", "16.5", "37", "40", "35", "50"}},
-        {"display stop: floor of 41.5",
-         {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtIFStop",
-         {"24", "12.5", "16.5", "37", "40", "30", "41"}},
-        {"display start with the markers the other way round",
-         {"24", "12.5", "16.5", "40", "37", "30", "50"}, "txtIFStart",
-         {"24", "12.5", "16.5", "40", "37", "41", "50"}},
-        {"display stop with the markers the other way round",
-         {"24", "12.5", "16.5", "40", "37", "30", "50"}, "txtIFStop",
-         {"24", "12.5", "16.5", "40", "37", "30", "35"}},
-        {"display start: floor of 2.5",
-         {"24", "12.5", "16.5", "3", "4", "30", "50"}, "txtIFStart",
-         {"24", "12.5", "16.5", "3", "4", "2", "50"}},
-        {"display start: floor of -0.5",
-         {"24", "12.5", "16.5", "1", "4", "30", "50"}, "txtIFStart",
-         {"24", "12.5", "16.5", "1", "4", "-1", "50"}},
-        {"display start: the floor is taken in double precision",
-         {"24", "12.5", "16.5", "3", "5.0000001", "30", "50"}, "txtIFStart",
-         {"24", "12.5", "16.5", "3", "5.0000001", "1", "50"}},
-        {"display stop: blanks around the markers are allowed",
-         {"24", "12.5", "16.5", " 37", "40 ", "30", "50"}, "txtIFStop",
-         {"24", "12.5", "16.5", " 37", "40 ", "30", "41"}},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        focusOn(field(c.clicked));
-        type(c.before);
-        doubleClick(field(c.clicked));
-        EXPECT_EQ(texts(), texts(c.after));
-        EXPECT_TRUE(sink.shown.empty());
-        TearDown();
-    }
+    const FillCase& c = GetParam();
+    focusOn(field(c.clicked));
+    type(c.before);
+    doubleClick(field(c.clicked));
+    EXPECT_EQ(texts(), texts(c.after));
+    EXPECT_TRUE(sink.shown.empty());
 }
+
+// clang-format off
+const FillCase FillCases[] = {
+    {"markers from the RF band, sum",
+     {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtMarker1",
+     {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}},
+    {"markers from the RF band, difference",
+     {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtMarker2",
+     {"24", "12.5", "16.5", "11.5", "7.5", "30", "50"}},
+    {"RF band from the markers, sum",
+     {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtRFStart",
+     {"24", "61", "64", "37", "40", "30", "50"}},
+    {"RF band from the markers, difference",
+     {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}, "txtRFStop",
+     {"24", "12.5", "16.5", "36.5", "40.5", "30", "50"}},
+    {"difference below the LO is its size",
+     {"24", "12.5", "16.5", "20", "3", "30", "50"}, "txtRFStop",
+     {"24", "4", "21", "20", "3", "30", "50"}},
+    {"lenient readings: a unit after a number, an empty field as 0",
+     {"24 GHz", "12.5abc", "", "37", "40", "30", "50"}, "txtMarker1",
+     {"24 GHz", "12.5abc", "", "36.5", "24", "30", "50"}},
+    {"lenient readings: a marker with no number reads 0",
+     {"24", "12.5", "16.5", "x", "40", "30", "50"}, "txtRFStart",
+     {"24", "24", "64", "x", "40", "30", "50"}},
+    {"sums in double precision",
+     {"1000000.1", "0.2", "0.1", "37", "40", "30", "50"}, "txtMarker1",
+     {"1000000.1", "0.2", "0.1", "1000000.3", "1000000.2", "30", "50"}},
+    {"display start: floor of 35.5",
+     {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtIFStart",
+     {"24", "12.5", "16.5", "37", "40", "35", "50"}},
+    {"display stop: floor of 41.5",
+     {"24", "12.5", "16.5", "37", "40", "30", "50"}, "txtIFStop",
+     {"24", "12.5", "16.5", "37", "40", "30", "41"}},
+    {"display start with the markers the other way round",
+     {"24", "12.5", "16.5", "40", "37", "30", "50"}, "txtIFStart",
+     {"24", "12.5", "16.5", "40", "37", "41", "50"}},
+    {"display stop with the markers the other way round",
+     {"24", "12.5", "16.5", "40", "37", "30", "50"}, "txtIFStop",
+     {"24", "12.5", "16.5", "40", "37", "30", "35"}},
+    {"display start: floor of 2.5",
+     {"24", "12.5", "16.5", "3", "4", "30", "50"}, "txtIFStart",
+     {"24", "12.5", "16.5", "3", "4", "2", "50"}},
+    {"display start: floor of -0.5",
+     {"24", "12.5", "16.5", "1", "4", "30", "50"}, "txtIFStart",
+     {"24", "12.5", "16.5", "1", "4", "-1", "50"}},
+    {"display start: the floor is taken in double precision",
+     {"24", "12.5", "16.5", "3", "5.0000001", "30", "50"}, "txtIFStart",
+     {"24", "12.5", "16.5", "3", "5.0000001", "1", "50"}},
+    {"display stop: blanks around the markers are allowed",
+     {"24", "12.5", "16.5", " 37", "40 ", "30", "50"}, "txtIFStop",
+     {"24", "12.5", "16.5", " 37", "40 ", "30", "41"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(AutoFill, FillTest, ::testing::ValuesIn(FillCases), test::CaseNamed{});
 
 // A display-range end needs two numeric markers; no fill writes a result
 // beyond every range.
-TEST_F(AutoFillTest, ABoxAndNoChangeWhenNothingCanBeComputed)
+struct RefusedCase {
+    const char* name;
+    Fields before;
+    const char* clicked;
+};
+
+class NothingComputedTest : public AutoFillTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(NothingComputedTest, ShowsABoxAndChangesNothing)
 {
-    struct Case {
-        const char* name;
-        Fields before;
-        const char* clicked;
-    };
-    const Case cases[] = {
-        {"marker 1 letters, display start", {"24", "12.5", "16.5", "abc", "40", "30", "50"}, "txtIFStart"},
-        {"marker 2 letters, display start", {"24", "12.5", "16.5", "37", "4O", "30", "50"}, "txtIFStart"},
-        {"marker 1 empty, display stop", {"24", "12.5", "16.5", "", "40", "30", "50"}, "txtIFStop"},
-        {"marker 2 with a unit, display stop", {"24", "12.5", "16.5", "37", "40 GHz", "30", "50"}, "txtIFStop"},
-        {"markers too far apart", {"24", "12.5", "16.5", "-1e308", "1e308", "30", "50"}, "txtIFStop"},
-        {"a sum beyond every range", {"1e308", "1", "1e308", "37", "40", "30", "50"}, "txtMarker1"},
-        {"a difference beyond every range", {"1e308", "12.5", "16.5", "37", "-1e308", "30", "50"}, "txtRFStop"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        focusOn(field(c.clicked));
-        type(c.before);
-        doubleClick(field(c.clicked));
-        EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
-        EXPECT_EQ(texts(), texts(c.before));
-        TearDown();
-    }
+    const RefusedCase& c = GetParam();
+    focusOn(field(c.clicked));
+    type(c.before);
+    doubleClick(field(c.clicked));
+    EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
+    EXPECT_EQ(texts(), texts(c.before));
 }
+
+const RefusedCase RefusedCases[] = {
+    {"marker 1 letters, display start", {"24", "12.5", "16.5", "abc", "40", "30", "50"}, "txtIFStart"},
+    {"marker 2 letters, display start", {"24", "12.5", "16.5", "37", "4O", "30", "50"}, "txtIFStart"},
+    {"marker 1 empty, display stop", {"24", "12.5", "16.5", "", "40", "30", "50"}, "txtIFStop"},
+    {"marker 2 with a unit, display stop", {"24", "12.5", "16.5", "37", "40 GHz", "30", "50"}, "txtIFStop"},
+    {"markers too far apart", {"24", "12.5", "16.5", "-1e308", "1e308", "30", "50"}, "txtIFStop"},
+    {"a sum beyond every range", {"1e308", "1", "1e308", "37", "40", "30", "50"}, "txtMarker1"},
+    {"a difference beyond every range", {"1e308", "12.5", "16.5", "37", "-1e308", "30", "50"}, "txtRFStop"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AutoFill, NothingComputedTest, ::testing::ValuesIn(RefusedCases), test::CaseNamed{});
 
 // The RF band and the display range are inputs of the matrix; the markers
 // are not.
-TEST_F(AutoFillTest, OnlyFillingAnInputOfTheMatrixMakesItStale)
+struct StaleCase {
+    const char* name; // the field double-clicked
+    bool stale;
+};
+
+class FillStalenessTest : public AutoFillTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(FillStalenessTest, OnlyFillingAnInputOfTheMatrixMakesItStale)
 {
-    struct Case {
-        const char* clicked;
-        bool stale;
-    };
-    const Case cases[] = {
-        {"txtMarker1", false}, {"txtMarker2", false}, {"txtRFStart", true},
-        {"txtRFStop", true},   {"txtIFStart", true},  {"txtIFStop", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.clicked);
-        SetUp();
-        solve();
-        ASSERT_TRUE(steppingEnabled());
-        doubleClick(field(c.clicked));
-        EXPECT_EQ(steppingEnabled(), !c.stale);
-        TearDown();
-    }
+    solve();
+    ASSERT_TRUE(steppingEnabled());
+    doubleClick(field(GetParam().name));
+    EXPECT_EQ(steppingEnabled(), !GetParam().stale);
 }
+
+INSTANTIATE_TEST_SUITE_P(AutoFill, FillStalenessTest,
+    ::testing::Values(StaleCase{"txtMarker1", false}, StaleCase{"txtMarker2", false}, StaleCase{"txtRFStart", true},
+                      StaleCase{"txtRFStop", true}, StaleCase{"txtIFStart", true}, StaleCase{"txtIFStop", true}),
+    test::CaseNamed{});
 
 // A double-click that tries to leave a refused field is refused with it and
 // fills nothing; in the refused field itself it fills.

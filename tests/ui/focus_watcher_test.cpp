@@ -86,6 +86,8 @@ TEST_F(FocusWatcherTest, SendingTheFocusBackIsNotALeaveOfTheTarget)
     EXPECT_EQ(left, std::vector<QWidget*>{fields[0]});
     EXPECT_TRUE(fields[0]->hasFocus());
     EXPECT_TRUE(watcher.isHolding());
+    EXPECT_TRUE(watcher.isHoldingAgainst(fields[1])) << "an action on another control";
+    EXPECT_FALSE(watcher.isHoldingAgainst(fields[0])) << "an action in the held field itself";
 
     // Leaving it again is a fresh leave, and ends the hold when allowed.
     fields[0]->setText("fixed");
@@ -95,6 +97,7 @@ TEST_F(FocusWatcherTest, SendingTheFocusBackIsNotALeaveOfTheTarget)
     fields[2]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(left, std::vector<QWidget*>{fields[0]});
     EXPECT_FALSE(watcher.isHolding());
+    EXPECT_FALSE(watcher.isHoldingAgainst(fields[1]));
     EXPECT_TRUE(fields[2]->hasFocus());
 }
 

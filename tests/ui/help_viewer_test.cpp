@@ -4,6 +4,7 @@
 #include "help_viewer.h"
 #include "offscreen_app.h"
 #include "scripted_message_sink.h"
+#include "single_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ int helpViewersOnScreen()
 
 class HelpTest : public test::QtTest {
 protected:
-    void TearDown() override { closeHelpViewer(); }
+    void TearDown() override { singleWindow<HelpViewer>().close(); }
 
     test::ScriptedMessageSink sink;
 };
@@ -79,7 +80,7 @@ TEST_F(HelpTest, OpeningAgainRaisesTheSameViewer)
     HelpViewer* second = openHelp(sink, BuiltHelpFile);
     EXPECT_EQ(first, second);
     EXPECT_EQ(helpViewersOnScreen(), 1);
-    EXPECT_EQ(openHelpViewer(), first);
+    EXPECT_EQ(singleWindow<HelpViewer>().openWindow(), first);
 }
 
 TEST_F(HelpTest, UnreadableHelpFileIsReportedOnceAndOpensNothing)
@@ -93,7 +94,7 @@ TEST_F(HelpTest, UnreadableHelpFileIsReportedOnceAndOpensNothing)
         EXPECT_EQ(openHelp(sink, path), nullptr);
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown.front(), helpFileMissingMessage(path.toStdString()));
-        EXPECT_EQ(openHelpViewer(), nullptr);
+        EXPECT_EQ(singleWindow<HelpViewer>().openWindow(), nullptr);
     }
 }
 
@@ -139,15 +140,15 @@ TEST_F(CaptionHelpTest, HelpAnswerOpensTheHelpFile)
     EXPECT_TRUE(showCaptionHelp(HelpWindow::Main, "Label1", sink));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown.front(), *captionHelpMessage(HelpWindow::Main, "Label1"));
-    ASSERT_NE(openHelpViewer(), nullptr);
-    EXPECT_EQ(openHelpViewer()->shownFile(), helpFilePath());
+    ASSERT_NE(singleWindow<HelpViewer>().openWindow(), nullptr);
+    EXPECT_EQ(singleWindow<HelpViewer>().openWindow()->shownFile(), helpFilePath());
 }
 
 TEST_F(CaptionHelpTest, OkAnswerOpensNothing)
 {
     EXPECT_TRUE(showCaptionHelp(HelpWindow::Mixer, "Label3", sink));
     EXPECT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(openHelpViewer(), nullptr);
+    EXPECT_EQ(singleWindow<HelpViewer>().openWindow(), nullptr);
 }
 
 TEST_F(CaptionHelpTest, ControlWithoutEntryShowsNothing)
@@ -200,7 +201,7 @@ TEST_F(CaptionHelpTest, F1OpensTheHelpFromTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_TRUE(sink.shown.empty());
-    ASSERT_NE(openHelpViewer(), nullptr);
+    ASSERT_NE(singleWindow<HelpViewer>().openWindow(), nullptr);
     EXPECT_EQ(helpViewersOnScreen(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "mixer_access.h"
 #include "mixer_window.h"
 #include "order_window.h"
+#include "single_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,8 +100,8 @@ int main(int argc, char* argv[])
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_mhz.png") && ok;
 
-    ok = saveWindow(&orvex::showAboutWindow(), folder, "about.png") && ok;
-    ok = saveWindow(&orvex::showOrderWindow(), folder, "order_form.png") && ok;
+    ok = saveWindow(&orvex::singleWindow<orvex::AboutWindow>().show(), folder, "about.png") && ok;
+    ok = saveWindow(&orvex::singleWindow<orvex::OrderWindow>().show(), folder, "order_form.png") && ok;
     ok = saveWindow(orvex::openHelp(messages, helpFile()), folder, "help_viewer.png") && ok;
     window.close();
     return ok ? 0 : 1;

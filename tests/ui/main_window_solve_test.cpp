@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "main_window_fixture.h"
 
 #include "messages.h"
@@ -62,12 +63,18 @@ TEST_F(SolveTest, TheStartUpInputsFillTheGrid)
     EXPECT_TRUE(form().cmdCalculate->hasFocus());
     EXPECT_TRUE(sink.shown.empty());
 
-    const SolvedState& solved = window->state().solved;
+    const SolvedState& solved = window->session().solvedState();
     EXPECT_EQ(solved.numSteps, 10);
     EXPECT_EQ(solved.rfStepSize, 0.4f);
     EXPECT_EQ(solved.loFreq, 24.0f);
     EXPECT_EQ(solved.dispStart, 30.0f);
     EXPECT_EQ(solved.dispStop, 50.0f);
+    const Analysis* analysis = window->session().analysis();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->nMax(), 6);
+    EXPECT_EQ(analysis->mMax(), 5);
+    EXPECT_EQ(analysis->level(1, 0), -4.0) << "the levels of the solve's own relevel";
+    EXPECT_EQ(window->session().pointOnScreen(), -1);
 }
 
 TEST_F(SolveTest, SumOnlyWritesNoDifference)
@@ -108,88 +115,91 @@ TEST_F(SolveTest, EnteringTheButtonCopiesTheRangeTexts)
 
 // A solve that cannot read its inputs reports the field and changes nothing:
 // the grid, the state and the RF readout stay as the last solve left them.
-TEST_F(SolveTest, AnUnreadableInputStopsTheSolveBeforeAnythingChanges)
+struct UnreadableCase {
+    const char* name;
+    const char* field;
+    const char* text;
+    const char* focusedAfter;
+};
+
+class UnreadableInputTest : public SolveTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableInputTest, StopsTheSolveBeforeAnythingChanges)
 {
-    struct Case {
-        const char* name;
-        const char* field;
-        const char* text;
-        const char* focusedAfter;
-    };
-    const Case cases[] = {
-        {"LO frequency letters", "txtLOFreq", "abc", "txtLOFreq"},
-        {"RF start empty", "txtRFStart", "", "txtRFStart"},
-        {"RF stop half a number", "txtRFStop", "16.5x", "txtRFStop"},
-        {"range start letters", "txtIFStart", "lo", "txtIFStart"},
-        {"range stop empty", "txtIFStop", "", "txtIFStop"},
-        {"RF power letters", "txtRFPower", "-5dBm", "txtRFPower"},
-        {"LO power empty", "txtLOPower", "", "txtLOPower"},
-        {"conversion loss empty", "txtConversionLoss", "", "cmdCalculate"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp(); // a fresh window for each case
-        form().txtRFStart->setText("12");
-        solve();
-        focusOn(form().cboLOHar); // the spoiled field is not left on the way to the button
-        form().cboLOHar->setCurrentText("2");
-        const auto grid = gridSnapshot();
-        const auto tops = allLineTops();
-        const SolvedState before = window->state().solved;
-        const auto rfPoint = window->state().matrix->rfFreq;
+    const UnreadableCase& c = GetParam();
+    form().txtRFStart->setText("12");
+    solve();
+    focusOn(form().cboLOHar); // the spoiled field is not left on the way to the button
+    form().cboLOHar->setCurrentText("2");
+    const auto grid = gridSnapshot();
+    const auto tops = allLineTops();
+    const SolvedState before = window->session().solvedState();
+    const auto rfPoint = window->session().matrix().rfFreq;
+    const Analysis* analysis = window->session().analysis();
 
-        typeInto(c.field, c.text);
-        focusOn(form().cboLOHar);
-        solve();
+    typeInto(c.field, c.text);
+    focusOn(form().cboLOHar);
+    solve();
 
-        EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedAfter);
-        EXPECT_EQ(gridSnapshot(), grid);
-        EXPECT_EQ(allLineTops(), tops);
-        const SolvedState& after = window->state().solved;
-        EXPECT_EQ(after.numSteps, before.numSteps);
-        EXPECT_EQ(after.loFreq, before.loFreq);
-        EXPECT_EQ(after.rfStepSize, before.rfStepSize);
-        EXPECT_EQ(after.dispStart, before.dispStart);
-        EXPECT_EQ(after.dispStop, before.dispStop);
-        EXPECT_EQ(window->state().matrix->rfFreq, rfPoint);
-        EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz");
-        TearDown();
-    }
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focusedAfter);
+    EXPECT_EQ(gridSnapshot(), grid);
+    EXPECT_EQ(allLineTops(), tops);
+    const SolvedState& after = window->session().solvedState();
+    EXPECT_EQ(after.numSteps, before.numSteps);
+    EXPECT_EQ(after.loFreq, before.loFreq);
+    EXPECT_EQ(after.rfStepSize, before.rfStepSize);
+    EXPECT_EQ(after.dispStart, before.dispStart);
+    EXPECT_EQ(after.dispStop, before.dispStop);
+    EXPECT_EQ(window->session().matrix().rfFreq, rfPoint);
+    EXPECT_EQ(window->session().analysis(), analysis);
+    EXPECT_EQ(window->session().analysis()->nMax(), 6) << "the last solve's analysis";
+    EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz");
 }
+
+INSTANTIATE_TEST_SUITE_P(Solve, UnreadableInputTest,
+    ::testing::Values(UnreadableCase{"LO frequency letters", "txtLOFreq", "abc", "txtLOFreq"},
+                      UnreadableCase{"RF start empty", "txtRFStart", "", "txtRFStart"},
+                      UnreadableCase{"RF stop half a number", "txtRFStop", "16.5x", "txtRFStop"},
+                      UnreadableCase{"range start letters", "txtIFStart", "lo", "txtIFStart"},
+                      UnreadableCase{"range stop empty", "txtIFStop", "", "txtIFStop"},
+                      UnreadableCase{"RF power letters", "txtRFPower", "-5dBm", "txtRFPower"},
+                      UnreadableCase{"LO power empty", "txtLOPower", "", "txtLOPower"},
+                      UnreadableCase{"conversion loss empty", "txtConversionLoss", "", "cmdCalculate"}),
+    test::CaseNamed{});
 
 // Every solve passes the RF power's rule: its warning shows whichever field
 // the focus was in. Clicked from txtRFPower, leaving the field runs the rule
 // once and the solve once more; a click from code runs it once.
-TEST_F(SolveTest, TheRFPowerRuleRunsWithEverySolve)
+struct RFRuleCase {
+    const char* name;
+    const char* focusedBefore;
+    bool mouse;
+    std::size_t warnings;
+};
+
+class RFPowerRuleTest : public SolveTest, public ::testing::WithParamInterface<RFRuleCase> {};
+
+TEST_P(RFPowerRuleTest, RunsWithEverySolve)
 {
-    struct Case {
-        const char* name;
-        const char* focusedBefore;
-        bool mouse;
-        std::size_t warnings;
-    };
-    const Case cases[] = {
-        {"mouse, from the LO frequency", "txtLOFreq", true, 1},
-        {"mouse, from the RF power", "txtRFPower", true, 2},
-        {"from code, focus in the RF power", "txtRFPower", false, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        form().txtRFPower->setText("4");
-        focusOn(window->findChild<QWidget*>(c.focusedBefore));
-        if (c.mouse)
-            solve();
-        else
-            form().cmdCalculate->click();
-        EXPECT_EQ(shownTexts(), std::vector<std::string>(c.warnings, rfWithin5dBMessage().text));
-        EXPECT_TRUE(form().cmdCalculate->hasFocus());
-        EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz") << "the warning is advisory";
-        TearDown();
-    }
+    const RFRuleCase& c = GetParam();
+    form().txtRFPower->setText("4");
+    focusOn(window->findChild<QWidget*>(c.focusedBefore));
+    if (c.mouse)
+        solve();
+    else
+        form().cmdCalculate->click();
+    EXPECT_EQ(shownTexts(), std::vector<std::string>(c.warnings, rfWithin5dBMessage().text));
+    EXPECT_TRUE(form().cmdCalculate->hasFocus());
+    EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz") << "the warning is advisory";
 }
+
+INSTANTIATE_TEST_SUITE_P(Solve, RFPowerRuleTest,
+    ::testing::Values(RFRuleCase{"mouse, from the LO frequency", "txtLOFreq", true, 1},
+                      RFRuleCase{"mouse, from the RF power", "txtRFPower", true, 2},
+                      RFRuleCase{"from code, focus in the RF power", "txtRFPower", false, 1}),
+    test::CaseNamed{});
 
 // The click that tries to leave a refused field does not solve as well.
 TEST_F(SolveTest, AClickThatCannotLeaveAFieldDoesNotSolve)

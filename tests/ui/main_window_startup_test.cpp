@@ -117,7 +117,7 @@ TEST_F(StartUpTest, StartTextsAndUnits)
     }
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(form().lblFreq[i]->text(), "GHz") << i;
-    EXPECT_EQ(window->state().currentUnit, FreqUnit::GHz);
+    EXPECT_EQ(window->session().unit(), FreqUnit::GHz);
     EXPECT_EQ(form().cmdCalculate->text(), "Solve  Matrix");
     EXPECT_EQ(form().cmdSweep->text(), "Sweep ");
 }
@@ -194,15 +194,16 @@ TEST_F(StartUpTest, TheGridShowsOnlyItsCorner)
 
 TEST_F(StartUpTest, StateBeforeTheFirstSolve)
 {
-    const WindowState& state = window->state();
-    EXPECT_EQ(state.convLoss, 8.0f);
-    EXPECT_EQ(state.loIsolation, 25.0f);
-    EXPECT_EQ(state.solved.numSteps, 0);
-    EXPECT_EQ(state.solved.loFreq, 0.0f);
-    EXPECT_EQ(state.solved.dispStart, 0.0f);
-    EXPECT_EQ(state.solved.dispStop, 0.0f);
+    const AnalysisSession& session = window->session();
+    EXPECT_EQ(session.convLoss(), 8.0f);
+    EXPECT_EQ(session.loIsolation(), 25.0f);
+    EXPECT_EQ(session.solvedState().numSteps, 0);
+    EXPECT_EQ(session.solvedState().loFreq, 0.0f);
+    EXPECT_EQ(session.solvedState().dispStart, 0.0f);
+    EXPECT_EQ(session.solvedState().dispStop, 0.0f);
+    EXPECT_EQ(session.analysis(), nullptr);
     double sum = 0;
-    for (const auto& plane : state.matrix->sumSpur)
+    for (const auto& plane : session.matrix().sumSpur)
         for (const auto& row : plane)
             for (float f : row)
                 sum += f;

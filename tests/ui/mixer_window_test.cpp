@@ -76,7 +76,7 @@ TEST_F(MixerWindowTest, ClosingDiscardsTheEntries)
 
     focusOn(form().txtLOPower);
     tabOut();
-    EXPECT_EQ(window->state().convLoss, 8.0f);
+    EXPECT_EQ(window->session().convLoss(), 8.0f);
     EXPECT_FLOAT_EQ(lineY1("Spurs1x0"), 288);
     ASSERT_NE(window->mixer().current(), nullptr) << "the read created a fresh window";
     EXPECT_FALSE(window->mixer().current()->isVisible()) << "hidden";

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "main_window_fixture.h"
 
 #include "message_printer.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace orvex {
@@ -24,67 +26,79 @@ protected:
     QWidget* focused() const { return window->focusWidget(); }
 };
 
-TEST_F(NumericCheckTest, LeavingAFrequencyFieldChecksItsNumber)
+struct CheckCase {
+    const char* name;
+    const char* text;
+    std::vector<Message> boxes;
+    bool heldBack;
+};
+
+const CheckCase CheckCases[] = {
+    {"a number", "12.5", {}, false},
+    {"zero", "0", {}, false},
+    {"blanks around a number", " 7 ", {}, false},
+    {"an exponent", "1e3", {}, false},
+    {"letters", "abc", {numericCheckMessage()}, true},
+    {"a number with a unit", "12 GHz", {numericCheckMessage()}, true},
+    {"empty", "", {numericCheckMessage()}, true},
+    {"negative", "-3", {positiveValuesMessage()}, false},
+    {"a negative fraction", "-0.001", {positiveValuesMessage()}, false},
+    {"the largest single", "3.4E+38", {}, false},
+    {"beyond the single range", "1E+39", {numericCheckMessage()}, true},
+};
+
+class LeavingAFieldTest : public NumericCheckTest,
+                          public ::testing::WithParamInterface<std::tuple<const char*, CheckCase>> {};
+
+TEST_P(LeavingAFieldTest, ChecksItsNumber)
 {
-    struct Case {
-        const char* name;
-        const char* text;
-        std::vector<Message> boxes;
-        bool heldBack;
-    };
-    const Case cases[] = {
-        {"a number", "12.5", {}, false},
-        {"zero", "0", {}, false},
-        {"blanks around a number", " 7 ", {}, false},
-        {"an exponent", "1e3", {}, false},
-        {"letters", "abc", {numericCheckMessage()}, true},
-        {"a number with a unit", "12 GHz", {numericCheckMessage()}, true},
-        {"empty", "", {numericCheckMessage()}, true},
-        {"negative", "-3", {positiveValuesMessage()}, false},
-        {"a negative fraction", "-0.001", {positiveValuesMessage()}, false},
-        {"the largest single", "3.4E+38", {}, false},
-        {"beyond the single range", "1E+39", {numericCheckMessage()}, true},
-    };
-    for (const char* name : FrequencyFields) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(name) + ", " + c.name);
-            SetUp();
-            QLineEdit* edit = field(name);
-            focusOn(edit);
-            edit->setText(QString::fromLatin1(c.text));
+    const auto& [name, c] = GetParam();
+    QLineEdit* edit = field(name);
+    focusOn(edit);
+    edit->setText(QString::fromLatin1(c.text));
 
-            tabOut();
+    tabOut();
 
-            EXPECT_EQ(sink.shown, c.boxes);
-            EXPECT_EQ(focused() == edit, c.heldBack);
-            EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "the check never changes the text";
-            TearDown();
-        }
-    }
+    EXPECT_EQ(sink.shown, c.boxes);
+    EXPECT_EQ(focused() == edit, c.heldBack);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "the check never changes the text";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFrequencyField, LeavingAFieldTest,
+                         ::testing::Combine(::testing::ValuesIn(FrequencyFields), ::testing::ValuesIn(CheckCases)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param)) + "_"
+                                    + test::caseName(std::get<1>(row.param).name);
+                         });
 
 // The refusal and the focus sent back do not set off the check of the field
 // the move was going to, even when that one is just as bad.
-TEST_F(NumericCheckTest, OneBoxWhenTheMoveGoesToAnotherBadField)
+struct MoveCase {
+    const char* name;
+    bool byMouse;
+};
+
+class MoveToABadFieldTest : public NumericCheckTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveToABadFieldTest, ShowsOneBox)
 {
-    for (const bool byMouse : {false, true}) {
-        SCOPED_TRACE(byMouse ? "click on RF Stop" : "Tab into RF Stop");
-        SetUp();
-        form().txtRFStop->setText("xyz");
-        focusOn(form().txtRFStart);
-        form().txtRFStart->setText("abc");
+    form().txtRFStop->setText("xyz");
+    focusOn(form().txtRFStart);
+    form().txtRFStart->setText("abc");
 
-        if (byMouse)
-            QTest::mouseClick(form().txtRFStop, Qt::LeftButton);
-        else
-            tabOut();
+    if (GetParam().byMouse)
+        QTest::mouseClick(form().txtRFStop, Qt::LeftButton);
+    else
+        tabOut();
 
-        EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
-        EXPECT_EQ(focused(), form().txtRFStart);
-        EXPECT_TRUE(form().txtRFStart->hasFocus());
-        TearDown();
-    }
+    EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
+    EXPECT_EQ(focused(), form().txtRFStart);
+    EXPECT_TRUE(form().txtRFStart->hasFocus());
 }
+
+INSTANTIATE_TEST_SUITE_P(NumericCheck, MoveToABadFieldTest,
+                         ::testing::Values(MoveCase{"Tab into RF Stop", false}, MoveCase{"click on RF Stop", true}),
+                         test::CaseNamed{});
 
 TEST_F(NumericCheckTest, ANegativeMarkerIsWarnedAboutAndKept)
 {
@@ -119,40 +133,40 @@ protected:
         form().txtMarker2->setText(QString::fromLatin1(text));
         tabOut();
     }
-    float dispStop() const { return window->state().solved.dispStop; }
+    float dispStop() const { return window->session().solvedState().dispStop; }
 };
 
-TEST_F(DisplayRangeSeedTest, LeavingMarker2SeedsAnUnsolvedStop)
+struct SeedCase {
+    const char* name;
+    bool solvedFirst;
+    const char* ifStop;
+    const char* marker2;
+    float dispStop;
+};
+
+class SeedTest : public DisplayRangeSeedTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(SeedTest, LeavingMarker2SeedsAnUnsolvedStop)
 {
-    struct Case {
-        const char* name;
-        bool solvedFirst;
-        const char* ifStop;
-        const char* marker2;
-        float dispStop;
-    };
-    const Case cases[] = {
-        {"before any solve", false, "50", "40", 50.0f},
-        {"the stop read leniently", false, "45.5 GHz", "40", 45.5f},
-        {"a stop with no number reads 0", false, "GHz", "40", 0.0f},
-        {"a negative marker is still a number", false, "50", "-3", 50.0f},
-        {"a marker that is not a number", false, "50", "abc", 0.0f},
-        {"after a solve the stored stop stays", true, "60", "40", 50.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        if (c.solvedFirst)
-            solve();
-        form().txtIFStop->setText(QString::fromLatin1(c.ifStop));
-        ASSERT_EQ(dispStop(), c.solvedFirst ? 50.0f : 0.0f);
+    const SeedCase& c = GetParam();
+    if (c.solvedFirst)
+        solve();
+    form().txtIFStop->setText(QString::fromLatin1(c.ifStop));
+    ASSERT_EQ(dispStop(), c.solvedFirst ? 50.0f : 0.0f);
 
-        leaveMarker2(c.marker2);
+    leaveMarker2(c.marker2);
 
-        EXPECT_EQ(dispStop(), c.dispStop);
-        TearDown();
-    }
+    EXPECT_EQ(dispStop(), c.dispStop);
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayRangeSeed, SeedTest,
+    ::testing::Values(SeedCase{"before any solve", false, "50", "40", 50.0f},
+                      SeedCase{"the stop read leniently", false, "45.5 GHz", "40", 45.5f},
+                      SeedCase{"a stop with no number reads 0", false, "GHz", "40", 0.0f},
+                      SeedCase{"a negative marker is still a number", false, "50", "-3", 50.0f},
+                      SeedCase{"a marker that is not a number", false, "50", "abc", 0.0f},
+                      SeedCase{"after a solve the stored stop stays", true, "60", "40", 50.0f}),
+    test::CaseNamed{});
 
 TEST_F(DisplayRangeSeedTest, OnlyMarker2Seeds)
 {

@@ -15,7 +15,7 @@ TEST_F(PointerReadoutTest, AbsoluteThenRelativeToTheClickThenAbsoluteAgain)
 {
     moveTo(1260);
     EXPECT_EQ(rfReadout(), "37.00GHz");
-    EXPECT_EQ(window->state().pointerFreq, 37.0f);
+    EXPECT_EQ(window->session().pointerFreq(), 37.0f);
 
     clickAt(1260);
     EXPECT_EQ(mode(), "0");
@@ -26,13 +26,13 @@ TEST_F(PointerReadoutTest, AbsoluteThenRelativeToTheClickThenAbsoluteAgain)
     EXPECT_EQ(rfReadout(), "1.00<F>");
     moveTo(900);
     EXPECT_EQ(rfReadout(), "-2.00<F>");
-    EXPECT_EQ(window->state().pointerFreq, 37.0f) << "the reference stays put";
+    EXPECT_EQ(window->session().pointerFreq(), 37.0f) << "the reference stays put";
 
     clickAt(900);
     EXPECT_EQ(mode(), "1");
     moveTo(1800);
     EXPECT_EQ(rfReadout(), "40.00GHz");
-    EXPECT_EQ(window->state().pointerFreq, 40.0f) << "the reference follows the pointer again";
+    EXPECT_EQ(window->session().pointerFreq(), 40.0f) << "the reference follows the pointer again";
 }
 
 // The range is read from the fields as they stand, not as last solved; a
@@ -62,8 +62,8 @@ TEST_F(PointerReadoutTest, ReadsTheRangeAsTypedNow)
         moveTo(c.xTwips);
         EXPECT_EQ(rfReadout(), c.readout);
     }
-    EXPECT_EQ(window->state().pointerFreq, 42.0f);
-    EXPECT_EQ(window->state().solved.dispStop, 50.0f) << "the readout stores no range";
+    EXPECT_EQ(window->session().pointerFreq(), 42.0f);
+    EXPECT_EQ(window->session().solvedState().dispStop, 50.0f) << "the readout stores no range";
 }
 
 } // namespace

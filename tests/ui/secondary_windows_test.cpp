@@ -1,4 +1,5 @@
 #include "about_window.h"
+#include "help_viewer.h"
 #include "offscreen_app.h"
 #include "order_form_bitmap.h"
 #include "order_window.h"
@@ -14,6 +15,9 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
 
 namespace orvex {
 namespace {
@@ -59,8 +63,8 @@ class SecondaryWindowTest : public test::QtTest {
 protected:
     void TearDown() override
     {
-        closeAboutWindow();
-        closeOrderWindow();
+        singleWindow<AboutWindow>().close();
+        singleWindow<OrderWindow>().close();
     }
 };
 
@@ -128,10 +132,55 @@ TEST_F(SingleWindowTest, CloseDestroysTheWindow)
     slot.close(); // closing what is not open does nothing
 }
 
+// About, the order form and the help viewer are each the program's one window
+// of their kind, and are shown, raised and closed the same way.
+template <class W>
+class OneWindowTest : public test::QtTest {
+protected:
+    void TearDown() override { singleWindow<W>().close(); }
+};
+
+struct OneWindowNames {
+    template <class W>
+    static std::string GetName(int)
+    {
+        if constexpr (std::is_same_v<W, AboutWindow>)
+            return "About";
+        else if constexpr (std::is_same_v<W, OrderWindow>)
+            return "OrderForm";
+        else
+            return "HelpViewer";
+    }
+};
+
+using OneWindows = ::testing::Types<AboutWindow, OrderWindow, HelpViewer>;
+TYPED_TEST_SUITE(OneWindowTest, OneWindows, OneWindowNames);
+
+TYPED_TEST(OneWindowTest, ShownRaisedAndClosedTheSameWay)
+{
+    SingleWindowOf<TypeParam>& one = singleWindow<TypeParam>();
+    EXPECT_EQ(one.openWindow(), nullptr);
+    TypeParam& window = one.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModal());
+    EXPECT_TRUE(isCentredOnScreen(window));
+
+    window.showMinimized();
+    EXPECT_EQ(&one.show(), &window) << "shown again, not made again";
+    EXPECT_FALSE(window.isMinimized()) << "brought back up";
+    EXPECT_EQ(one.openWindow(), &window);
+    EXPECT_EQ(windowsNamed(window.objectName()), 1);
+
+    QPointer<TypeParam> closed = &window;
+    one.close();
+    EXPECT_TRUE(closed.isNull()) << "closing discards it";
+    EXPECT_EQ(one.openWindow(), nullptr);
+}
+
 TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)
 {
-    AboutWindow& first = showAboutWindow();
-    AboutWindow& second = showAboutWindow();
+    AboutWindow& first = singleWindow<AboutWindow>().show();
+    AboutWindow& second = singleWindow<AboutWindow>().show();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(windowsNamed("frmAboutOrvex"), 1);
     EXPECT_EQ(first.windowTitle(), "About Orvex");
@@ -141,7 +190,7 @@ TEST_F(SecondaryWindowTest, AboutTwiceShowsOneWindowCentred)
 
 TEST_F(SecondaryWindowTest, AboutNamesProgramMakerAndExampleContacts)
 {
-    const AboutWindow& about = showAboutWindow();
+    const AboutWindow& about = singleWindow<AboutWindow>().show();
     const QString texts = allLabelTexts(about);
     for (const char* expected : {"Orvex", "Kelmar", "2.1", "555-01", "Fax", "@example.com", "www.example.com"}) {
         SCOPED_TRACE(expected);
@@ -154,10 +203,10 @@ TEST_F(SecondaryWindowTest, AboutNamesProgramMakerAndExampleContacts)
 
 TEST_F(SecondaryWindowTest, ClosedAboutWindowIsDiscardedAndMadeAfreshOnNextUse)
 {
-    showAboutWindow().close();
-    EXPECT_EQ(openAboutWindow(), nullptr);
-    const AboutWindow& again = showAboutWindow();
-    EXPECT_EQ(openAboutWindow(), &again);
+    singleWindow<AboutWindow>().show().close();
+    EXPECT_EQ(singleWindow<AboutWindow>().openWindow(), nullptr);
+    const AboutWindow& again = singleWindow<AboutWindow>().show();
+    EXPECT_EQ(singleWindow<AboutWindow>().openWindow(), &again);
     EXPECT_EQ(windowsNamed("frmAboutOrvex"), 1);
     int existing = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -167,8 +216,8 @@ TEST_F(SecondaryWindowTest, ClosedAboutWindowIsDiscardedAndMadeAfreshOnNextUse)
 
 TEST_F(SecondaryWindowTest, OrderFormHasItsNamesPictureAndPrintMenu)
 {
-    OrderWindow& order = showOrderWindow();
-    EXPECT_EQ(&order, &showOrderWindow());
+    OrderWindow& order = singleWindow<OrderWindow>().show();
+    EXPECT_EQ(&order, &singleWindow<OrderWindow>().show());
     EXPECT_EQ(windowsNamed("frmORDER"), 1);
     EXPECT_EQ(order.windowTitle(), "Order Form - Orvex Program");
     EXPECT_TRUE(isCentredOnScreen(order));

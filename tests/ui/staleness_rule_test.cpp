@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "main_window_fixture.h"
 
 #include "mixer_window.h"
@@ -16,6 +17,19 @@ namespace {
 
 // Each case starts solved, so the stepping buttons are enabled.
 class StalenessTest : public MainWindowTest {
+public:
+    // The edits of the table below act on the window through these.
+    using MainWindowTest::focusOn;
+    using MainWindowTest::form;
+    using MainWindowTest::tabOut;
+
+    // Types one more digit at the end of the field.
+    static void typeDigit(QLineEdit* field)
+    {
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_5);
+    }
+
 protected:
     void SetUp() override
     {
@@ -28,68 +42,54 @@ protected:
     {
         return {form().cmdSweep->isEnabled(), form().cmdSingleStep->isEnabled(), form().cmdSTEPBACK->isEnabled()};
     }
-
-    // Types one more digit at the end of the field.
-    static void typeDigit(QLineEdit* field)
-    {
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_5);
-    }
 };
 
-TEST_F(StalenessTest, OnlyTheInputsOfTheMatrixDisableStepping)
+struct EditCase {
+    const char* name;
+    std::function<void(StalenessTest&)> edit;
+    bool disables;
+};
+
+void leave(StalenessTest& t, QWidget* control)
 {
-    struct Case {
-        const char* name;
-        std::function<void(MainForm&)> edit;
-        bool disables;
-    };
-    const Case cases[] = {
-        {"typing in txtLOFreq", [](MainForm& f) { typeDigit(f.txtLOFreq); }, true},
-        {"typing in txtRFStart", [](MainForm& f) { typeDigit(f.txtRFStart); }, true},
-        {"the program writing txtRFStop", [](MainForm& f) { f.txtRFStop->setText("17"); }, true},
-        {"typing in txtIFStart", [](MainForm& f) { typeDigit(f.txtIFStart); }, true},
-        {"the program writing txtIFStop", [](MainForm& f) { f.txtIFStop->setText("55"); }, true},
-        {"emptying txtLOFreq", [](MainForm& f) { f.txtLOFreq->clear(); }, true},
-        {"leaving cboSteps unchanged",
-         [this](MainForm& f) {
-             focusOn(f.cboSteps);
-             tabOut();
-         },
-         true},
-        {"typing in txtMarker1", [](MainForm& f) { typeDigit(f.txtMarker1); }, false},
-        {"typing in txtMarker2", [](MainForm& f) { typeDigit(f.txtMarker2); }, false},
-        {"typing in txtLOPower", [](MainForm& f) { typeDigit(f.txtLOPower); }, false},
-        {"typing in txtRFPower", [](MainForm& f) { typeDigit(f.txtRFPower); }, false},
-        {"choosing another LO harmonic", [](MainForm& f) { f.cboLOHar->setCurrentIndex(2); }, false},
-        {"choosing another RF harmonic", [](MainForm& f) { f.cboRFHar->setCurrentIndex(2); }, false},
-        {"choosing another sweep speed", [](MainForm& f) { f.cboSweepSpeed->setCurrentIndex(2); }, false},
-        {"choosing other steps without leaving", [](MainForm& f) { f.cboSteps->setCurrentIndex(2); }, false},
-        {"leaving cboLOHar",
-         [this](MainForm& f) {
-             focusOn(f.cboLOHar);
-             tabOut();
-         },
-         false},
-        {"leaving a marker",
-         [this](MainForm& f) {
-             focusOn(f.txtMarker1);
-             tabOut();
-         },
-         false},
-        {"ticking 1 Sweep", [](MainForm& f) { QTest::mouseClick(f.chkSingle, Qt::LeftButton); }, false},
-        {"ticking SUM ONLY", [](MainForm& f) { QTest::mouseClick(f.chkSUMONLY, Qt::LeftButton); }, false},
-        {"ticking the title box", [](MainForm& f) { QTest::mouseClick(f.chkUSERAREA, Qt::LeftButton); }, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        c.edit(form());
-        const bool on = !c.disables;
-        EXPECT_EQ(steppingEnabled(), (std::vector<bool>{on, on, on}));
-        TearDown();
-    }
+    t.focusOn(control);
+    t.tabOut();
 }
+
+class EditTest : public StalenessTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditTest, DisablesSteppingOnlyForAnInputOfTheMatrix)
+{
+    GetParam().edit(*this);
+    const bool on = !GetParam().disables;
+    EXPECT_EQ(steppingEnabled(), (std::vector<bool>{on, on, on}));
+}
+
+using T = StalenessTest;
+const EditCase EditCases[] = {
+    {"typing in txtLOFreq", [](T& f) { T::typeDigit(f.form().txtLOFreq); }, true},
+    {"typing in txtRFStart", [](T& f) { T::typeDigit(f.form().txtRFStart); }, true},
+    {"the program writing txtRFStop", [](T& f) { f.form().txtRFStop->setText("17"); }, true},
+    {"typing in txtIFStart", [](T& f) { T::typeDigit(f.form().txtIFStart); }, true},
+    {"the program writing txtIFStop", [](T& f) { f.form().txtIFStop->setText("55"); }, true},
+    {"emptying txtLOFreq", [](T& f) { f.form().txtLOFreq->clear(); }, true},
+    {"leaving cboSteps unchanged", [](T& f) { leave(f, f.form().cboSteps); }, true},
+    {"typing in txtMarker1", [](T& f) { T::typeDigit(f.form().txtMarker1); }, false},
+    {"typing in txtMarker2", [](T& f) { T::typeDigit(f.form().txtMarker2); }, false},
+    {"typing in txtLOPower", [](T& f) { T::typeDigit(f.form().txtLOPower); }, false},
+    {"typing in txtRFPower", [](T& f) { T::typeDigit(f.form().txtRFPower); }, false},
+    {"choosing another LO harmonic", [](T& f) { f.form().cboLOHar->setCurrentIndex(2); }, false},
+    {"choosing another RF harmonic", [](T& f) { f.form().cboRFHar->setCurrentIndex(2); }, false},
+    {"choosing another sweep speed", [](T& f) { f.form().cboSweepSpeed->setCurrentIndex(2); }, false},
+    {"choosing other steps without leaving", [](T& f) { f.form().cboSteps->setCurrentIndex(2); }, false},
+    {"leaving cboLOHar", [](T& f) { leave(f, f.form().cboLOHar); }, false},
+    {"leaving a marker", [](T& f) { leave(f, f.form().txtMarker1); }, false},
+    {"ticking 1 Sweep", [](T& f) { QTest::mouseClick(f.form().chkSingle, Qt::LeftButton); }, false},
+    {"ticking SUM ONLY", [](T& f) { QTest::mouseClick(f.form().chkSUMONLY, Qt::LeftButton); }, false},
+    {"ticking the title box", [](T& f) { QTest::mouseClick(f.form().chkUSERAREA, Qt::LeftButton); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Staleness, EditTest, ::testing::ValuesIn(EditCases), test::CaseNamed{});
 
 TEST_F(StalenessTest, SweepThenPlusThenMinus)
 {

@@ -1,4 +1,5 @@
 #include "analyzer_commands_fixture.h"
+#include "case_name.h"
 
 #include "messages.h"
 #include "paint_watch.h"
@@ -29,8 +30,8 @@ TEST_F(StepTest, PlusAfterASolveShowsTheFirstPoint)
     EXPECT_TRUE(line("Mrkr2").isVisible());
     EXPECT_EQ(line("Mrkr2").x1(), 1800.0f);
     EXPECT_EQ(line("Mrkr2").x2(), 1800.0f);
-    EXPECT_EQ(window->state().marker1Freq, 37.0f);
-    EXPECT_EQ(window->state().marker2Freq, 40.0f);
+    EXPECT_EQ(window->session().markers().marker1, 37.0f);
+    EXPECT_EQ(window->session().markers().marker2, 40.0f);
     EXPECT_TRUE(crosshair());
 
     EXPECT_EQ(rfReadout(), "12.5 GHz");
@@ -80,41 +81,42 @@ TEST_F(StepTest, ProductsOffTheScreenAreStillPlaced)
     EXPECT_TRUE(line("Spur2x2").isVisible());
 }
 
-TEST_F(StepTest, TheButtonsWalkThroughTheStoredPoints)
+struct WalkCase {
+    const char* name;
+    const char* steps; // cboSteps
+    const char* presses;
+    std::vector<int> shown;
+};
+
+class WalkTest : public StepTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkTest, TheButtonsWalkThroughTheStoredPoints)
 {
-    struct Case {
-        const char* name;
-        const char* steps; // cboSteps
-        const char* presses;
-        std::vector<int> shown;
-    };
-    const Case cases[] = {
-        {"+ from start-up, wrapping after the last point", "10", "++++++++++++",
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}},
-        {"- from start-up shows the last point", "10", "-+", {10, 0}},
-        {"- after point 3 shows point 2", "10", "++++-", {0, 1, 2, 3, 2}},
-        {"- after point 0 wraps to the last point", "10", "+--", {0, 10, 9}},
-        {"- walks back and + forward again", "4", "---++", {4, 3, 2, 3, 4}},
-        {"no steps: always point 0", "0", "+-+--", {0, 0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        form().cboSteps->setCurrentText(c.steps);
-        solve();
-        const std::string presses = c.presses;
-        for (std::size_t i = 0; i < presses.size(); ++i) {
-            SCOPED_TRACE("press " + std::to_string(i + 1));
-            presses[i] == '+' ? plus() : minus();
-            const int k = c.shown[i];
-            EXPECT_EQ(form().txtRFDisFreq->text(), rfTextOf(k));
-            EXPECT_EQ(rfReadout(), rfTextOf(k));
-            EXPECT_EQ(stepPointer(), QString::number(k + 1));
-        }
-        EXPECT_TRUE(sink.shown.empty());
-        TearDown();
+    const WalkCase& c = GetParam();
+    form().cboSteps->setCurrentText(c.steps);
+    solve();
+    const std::string presses = c.presses;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        SCOPED_TRACE("press " + std::to_string(i + 1));
+        presses[i] == '+' ? plus() : minus();
+        const int k = c.shown[i];
+        EXPECT_EQ(form().txtRFDisFreq->text(), rfTextOf(k));
+        EXPECT_EQ(rfReadout(), rfTextOf(k));
+        EXPECT_EQ(stepPointer(), QString::number(k + 1));
+        EXPECT_EQ(window->session().pointOnScreen(), k);
     }
+    EXPECT_TRUE(sink.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Step, WalkTest,
+    ::testing::Values(WalkCase{"+ from start-up, wrapping after the last point", "10", "++++++++++++",
+                               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}},
+                      WalkCase{"- from start-up shows the last point", "10", "-+", {10, 0}},
+                      WalkCase{"- after point 3 shows point 2", "10", "++++-", {0, 1, 2, 3, 2}},
+                      WalkCase{"- after point 0 wraps to the last point", "10", "+--", {0, 10, 9}},
+                      WalkCase{"- walks back and + forward again", "4", "---++", {4, 3, 2, 3, 4}},
+                      WalkCase{"no steps: always point 0", "0", "+-+--", {0, 0, 0, 0, 0}}),
+    test::CaseNamed{});
 
 // A solve does not reset the pointer; one left beyond a smaller solve's last
 // point starts again from point 0.
@@ -158,63 +160,71 @@ enum class Action { Plus, Minus, Sweep };
 // A text the action cannot read: one box, the focus in that control, and
 // nothing drawn, written or moved on; also when the click comes from that
 // very control, whose own leave check may have spoken first.
-TEST_F(StepTest, AnUnreadableInputStopsTheActionBeforeItDrawsAnything)
+struct UnreadableCase {
+    const char* name;
+    Action action;
+    const char* control;
+    const char* text;
+    bool clickedFromIt; // else from "Solve  Matrix"
+};
+
+std::string unreadableCaseName(const ::testing::TestParamInfo<UnreadableCase>& row)
 {
-    struct Case {
-        const char* name;
-        Action action;
-        const char* control;
-        const char* text;
-        bool clickedFromIt; // else from "Solve  Matrix"
-    };
-    const Case cases[] = {
-        {"+, marker 1 letters", Action::Plus, "txtMarker1", "abc", false},
-        {"+, marker 1 letters, clicked from the field", Action::Plus, "txtMarker1", "abc", true},
-        {"-, marker 2 empty", Action::Minus, "txtMarker2", "", false},
-        {"+, marker 2 half a number", Action::Plus, "txtMarker2", "40x", false},
-        {"Sweep, marker 1 half a number", Action::Sweep, "txtMarker1", "37x", false},
-        {"Sweep, marker 2 letters, clicked from the field", Action::Sweep, "txtMarker2", "forty", true},
-        {"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14", false},
-        {"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        useInstantClock();
-        solve();
-        const auto grid = gridSnapshot();
-        QWidget* control = window->findChild<QWidget*>(c.control);
-        ASSERT_NE(control, nullptr);
-        if (auto* field = qobject_cast<QLineEdit*>(control)) {
-            field->setText(c.text);
-        } else {
-            auto* list = qobject_cast<QComboBox*>(control);
-            list->addItem(c.text);
-            list->setCurrentText(c.text);
-        }
-        if (c.clickedFromIt)
-            focusOn(control);
-        sink.shown.clear();
-
-        c.action == Action::Plus ? plus() : c.action == Action::Minus ? minus() : sweep();
-
-        EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
-        EXPECT_EQ(sink.shown.at(0).title, "Numeric Check");
-        EXPECT_EQ(QApplication::focusWidget(), control);
-        EXPECT_FALSE(line("Mrkr1").isVisible());
-        EXPECT_FALSE(line("Mrkr2").isVisible());
-        EXPECT_FALSE(anyProductLineVisible());
-        EXPECT_EQ(rfReadout(), "RF Frequency");
-        EXPECT_FALSE(crosshair());
-        EXPECT_EQ(sweepTime.waits, 0) << "no sweep ran";
-        EXPECT_TRUE(form().cmdSweep->isEnabled());
-        EXPECT_EQ(stepPointer(), "0");
-        EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz") << "as the solve left it";
-        EXPECT_FALSE(form().lblWorking2->isVisible());
-        EXPECT_EQ(gridSnapshot(), grid);
-        TearDown();
-    }
+    static const char* const buttons[] = {"Plus", "Minus", "Sweep"};
+    return buttons[static_cast<int>(row.param.action)] + test::caseName(row.param.name);
 }
+
+class UnreadableActionTest : public StepTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableActionTest, StopsTheActionBeforeItDrawsAnything)
+{
+    const UnreadableCase& c = GetParam();
+    useInstantClock();
+    solve();
+    const auto grid = gridSnapshot();
+    QWidget* control = window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setText(c.text);
+    } else {
+        auto* list = qobject_cast<QComboBox*>(control);
+        list->addItem(c.text);
+        list->setCurrentText(c.text);
+    }
+    if (c.clickedFromIt)
+        focusOn(control);
+    sink.shown.clear();
+
+    c.action == Action::Plus ? plus() : c.action == Action::Minus ? minus() : sweep();
+
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
+    EXPECT_EQ(sink.shown.at(0).title, "Numeric Check");
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    EXPECT_FALSE(line("Mrkr1").isVisible());
+    EXPECT_FALSE(line("Mrkr2").isVisible());
+    EXPECT_FALSE(anyProductLineVisible());
+    EXPECT_EQ(rfReadout(), "RF Frequency");
+    EXPECT_FALSE(crosshair());
+    EXPECT_EQ(sweepTime.waits, 0) << "no sweep ran";
+    EXPECT_TRUE(form().cmdSweep->isEnabled());
+    EXPECT_EQ(stepPointer(), "0");
+    EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz") << "as the solve left it";
+    EXPECT_FALSE(form().lblWorking2->isVisible());
+    EXPECT_EQ(gridSnapshot(), grid);
+    EXPECT_EQ(window->session().pointOnScreen(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, UnreadableActionTest,
+    ::testing::Values(
+        UnreadableCase{"+, marker 1 letters", Action::Plus, "txtMarker1", "abc", false},
+        UnreadableCase{"+, marker 1 letters, clicked from the field", Action::Plus, "txtMarker1", "abc", true},
+        UnreadableCase{"-, marker 2 empty", Action::Minus, "txtMarker2", "", false},
+        UnreadableCase{"+, marker 2 half a number", Action::Plus, "txtMarker2", "40x", false},
+        UnreadableCase{"Sweep, marker 1 half a number", Action::Sweep, "txtMarker1", "37x", false},
+        UnreadableCase{"Sweep, marker 2 letters, clicked from the field", Action::Sweep, "txtMarker2", "forty", true},
+        UnreadableCase{"+, a harmonic beyond the grid", Action::Plus, "cboRFHar", "14", false},
+        UnreadableCase{"-, a harmonic that is not a number", Action::Minus, "cboLOHar", "six", true}),
+    unreadableCaseName);
 
 } // namespace
 } // namespace orvex

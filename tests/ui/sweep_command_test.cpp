@@ -65,30 +65,29 @@ TEST_F(SweepTest, TenPassesEndWithOneSweepChecked)
 
 // A pass takes 2,500,000,000 / S idle iterations spread over its steps
 // (whole iterations per step), then a pause of 950,000; 400 ns each.
-TEST_F(SweepTest, TheSpeedListSetsTheLengthOfAPass)
+struct SpeedCase {
+    const char* name; // cboSweepSpeed
+    std::int64_t nanoseconds;
+};
+
+class SweepSpeedTest : public SweepTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SweepSpeedTest, TheSpeedListSetsTheLengthOfAPass)
 {
-    struct Case {
-        const char* speed;
-        std::int64_t nanoseconds;
-    };
-    const Case cases[] = {
-        {"25", 11 * 9'090'909 * 400LL + 950'000 * 400LL},
-        {"1000", 11 * 227'272 * 400LL + 950'000 * 400LL},
-        {"50000", 11 * 4'545 * 400LL + 950'000 * 400LL},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.speed);
-        SetUp();
-        sweepTime = {};
-        useInstantClock();
-        solve();
-        form().cboSweepSpeed->setCurrentText(c.speed);
-        sweep();
-        EXPECT_EQ(sweepTime.waits, 11 + 1) << "one pass";
-        EXPECT_EQ(sweepTime.elapsed(), std::chrono::nanoseconds(c.nanoseconds));
-        TearDown();
-    }
+    useInstantClock();
+    solve();
+    form().cboSweepSpeed->setCurrentText(GetParam().name);
+    sweep();
+    EXPECT_EQ(sweepTime.waits, 11 + 1) << "one pass";
+    EXPECT_EQ(sweepTime.elapsed(), std::chrono::nanoseconds(GetParam().nanoseconds));
+    EXPECT_EQ(window->session().pointOnScreen(), 10) << "the last point of the pass";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sweep, SweepSpeedTest,
+    ::testing::Values(SpeedCase{"25", 11 * 9'090'909 * 400LL + 950'000 * 400LL},
+                      SpeedCase{"1000", 11 * 227'272 * 400LL + 950'000 * 400LL},
+                      SpeedCase{"50000", 11 * 4'545 * 400LL + 950'000 * 400LL}),
+    [](const auto& row) { return std::string("Speed") + row.param.name; });
 
 TEST_F(SweepTest, AStepAfterASweepShowsTheFirstPoint)
 {

@@ -53,7 +53,7 @@ TEST_F(UnitsTest, AUnitIsALabelOnly)
         SCOPED_TRACE(c.name);
         c.item->trigger();
 
-        EXPECT_EQ(window->state().currentUnit, c.unit);
+        EXPECT_EQ(window->session().unit(), c.unit);
         EXPECT_EQ(unitCaptions(), std::vector<QString>(7, c.text));
         EXPECT_EQ(fieldTexts(), fields);
         EXPECT_EQ(gridSnapshot(), grid) << "nothing is recomputed";

@@ -9,9 +9,7 @@
 
 namespace orvex::analyzer_layout {
 
-// The analyzer screen Frame4, in twips. Its place in the main window:
-inline constexpr int FrameLeft = 2880;
-inline constexpr int FrameTop = 120;
+// The analyzer screen Frame4, in twips (the main window places it).
 inline constexpr int FrameWidth = 3615;
 inline constexpr int FrameHeight = 1455;
 inline constexpr const char* FrameCaption = "Spectrum Analyzer";

@@ -23,11 +23,12 @@ QString fieldText(double value)
 
 } // namespace
 
-SpurChartAccess::SpurChartAccess(QWidget& owner, MainForm& form, StepCommand& step, MessageSink& messages,
-                                 FileChooser* files, QObject* parent)
-    : QObject(parent), owner_(owner), form_(form), step_(step), messages_(messages),
+SpurChartAccess::SpurChartAccess(QWidget& owner, MainForm& form, AnalysisSession& session, StepCommand& step,
+                                 MessageSink& messages, FileChooser* files, QObject* parent)
+    : QObject(parent), owner_(owner), form_(form), session_(session), step_(step), messages_(messages),
       ownFiles_(files ? nullptr : std::make_unique<DialogFileChooser>()), files_(files ? files : ownFiles_.get())
 {
+    session_.addListener(*this);
     form_.mnuSpurChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     form_.mnuSpurChart->setShortcutContext(Qt::ApplicationShortcut);
     connect(form_.mnuSpurChart, &QAction::triggered, this, [this] { show(); });
@@ -45,6 +46,9 @@ SpurChartWindow& SpurChartAccess::show()
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setTargets(this, this);
         window_->resize(1100, 640);
+        window_->setAnalysis(session_.analysis());
+        window_->setPointOnScreen(session_.pointOnScreen());
+        showMarkers();
         emit created(window_);
     }
     window_->show();
@@ -62,6 +66,38 @@ SpurChartWindow* SpurChartAccess::window() const
 void SpurChartAccess::close()
 {
     delete window_.data();
+}
+
+void SpurChartAccess::solved()
+{
+    if (window_)
+        window_->setAnalysis(session_.analysis());
+}
+
+void SpurChartAccess::relevelled()
+{
+    if (window_ && session_.analysis())
+        window_->setLevels(session_.levels());
+}
+
+void SpurChartAccess::stepped(int point)
+{
+    markersPlaced_ = true;
+    if (!window_)
+        return;
+    window_->setPointOnScreen(point);
+    showMarkers();
+}
+
+// The markers stand where the last step or sweep placed them; before the
+// first there are none.
+void SpurChartAccess::showMarkers()
+{
+    if (!markersPlaced_) {
+        window_->setMarkers(std::nullopt, std::nullopt);
+        return;
+    }
+    window_->setMarkers(session_.markers().marker1, session_.markers().marker2);
 }
 
 void SpurChartAccess::showRfPoint(int point)

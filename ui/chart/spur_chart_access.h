@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis_session.h"
 #include "chart_links.h"
 
 #include <QObject>
@@ -19,16 +20,18 @@ class StepCommand;
 
 // The main window's one Spur Chart window: Tools, "Spur Chart..." (Ctrl+K)
 // shows it, modeless, created on first use and owned by the main window, which
-// closes it when it goes. The chart acts on the main window through here: a
+// closes it when it goes. It follows the window's analysis session: each
+// solve, new levels, and the RF point each step or sweep step shows, with the
+// markers that step placed. The chart acts on the main window through here: a
 // band click shows an RF point as "+" would, and "Use this plan" writes the LO
 // and the display range into their fields as if typed.
-class SpurChartAccess : public QObject, public RfPointTarget, public PlanTarget {
+class SpurChartAccess : public QObject, public RfPointTarget, public PlanTarget, private SessionListener {
     Q_OBJECT
 
 public:
     // files: where exports ask for a file name; null for the system's dialog.
-    SpurChartAccess(QWidget& owner, MainForm& form, StepCommand& step, MessageSink& messages,
-                    FileChooser* files = nullptr, QObject* parent = nullptr);
+    SpurChartAccess(QWidget& owner, MainForm& form, AnalysisSession& session, StepCommand& step,
+                    MessageSink& messages, FileChooser* files = nullptr, QObject* parent = nullptr);
     ~SpurChartAccess() override;
 
     // Shows the window, created if there is none, and raises it.
@@ -49,13 +52,22 @@ signals:
     void created(SpurChartWindow* window);
 
 private:
+    // SessionListener
+    void solved() override;
+    void relevelled() override;
+    void stepped(int point) override;
+
+    void showMarkers();
+
     QWidget& owner_;
     MainForm& form_;
+    AnalysisSession& session_;
     StepCommand& step_;
     MessageSink& messages_;
     std::unique_ptr<FileChooser> ownFiles_;
     FileChooser* files_;
     QPointer<SpurChartWindow> window_;
+    bool markersPlaced_ = false; // by a step or a sweep since start-up
 };
 
 } // namespace orvex

@@ -6,13 +6,14 @@
 
 namespace orvex {
 
-AnalyzerCommands::AnalyzerCommands(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
-                                   SpurGrid& grid, SpurGridModel& cells, MessageSink& messages,
-                                   FocusWatcher& focus, QObject* parent)
+AnalyzerCommands::AnalyzerCommands(QWidget& window, MainForm& form, AnalysisSession& session,
+                                   AnalyzerWidget& analyzer, SpurGrid& grid, SpurGridModel& cells,
+                                   MessageSink& messages, FocusWatcher& focus, const CommandGate& gate,
+                                   QObject* parent)
     : QObject(parent),
-      step_(new StepCommand(form, state, analyzer, grid, cells, messages, focus, this)),
-      sweep_(new SweepCommand(window, form, state, analyzer, messages, focus, this)),
-      readout_(new PointerReadoutCommand(form, state, analyzer, this))
+      step_(new StepCommand(form, session, analyzer, grid, cells, messages, focus, gate, this)),
+      sweep_(new SweepCommand(window, form, session, analyzer, messages, focus, gate, this)),
+      readout_(new PointerReadoutCommand(form, session, analyzer, this))
 {
 }
 

@@ -6,7 +6,9 @@ class QWidget;
 
 namespace orvex {
 
+class AnalysisSession;
 class AnalyzerWidget;
+class CommandGate;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
@@ -15,7 +17,6 @@ class SpurGrid;
 class SpurGridModel;
 class StepCommand;
 class SweepCommand;
-struct WindowState;
 
 // The jobs of the analyzer screen, each wired to its controls: single step
 // and step back, the sweep, and the pointer readout.
@@ -24,9 +25,9 @@ class AnalyzerCommands : public QObject {
 
 public:
     // window: the main window, which owns everything else passed here.
-    AnalyzerCommands(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
+    AnalyzerCommands(QWidget& window, MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer,
                      SpurGrid& grid, SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus,
-                     QObject* parent = nullptr);
+                     const CommandGate& gate, QObject* parent = nullptr);
 
     StepCommand& step() const { return *step_; }
     SweepCommand& sweep() const { return *sweep_; }

@@ -3,22 +3,22 @@
 #include "analyzer_surface.h"
 #include "conversions.h"
 #include "focus_watcher.h"
-#include "level_model.h"
 #include "line_heights.h"
 #include "main_form.h"
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
-#include "window_state.h"
 
 #include <QLineEdit>
 
 namespace orvex {
 
-LevelRule::LevelRule(MainForm& form, WindowState& state, MixerAccess& mixer, AnalyzerSurface& analyzer,
+LevelRule::LevelRule(MainForm& form, AnalysisSession& session, MixerAccess& mixer, AnalyzerSurface& analyzer,
                      MessageSink& messages, FocusWatcher& focus, QObject* parent)
-    : QObject(parent), form_(form), state_(state), mixer_(mixer), analyzer_(analyzer), messages_(messages), focus_(focus)
+    : QObject(parent), form_(form), session_(session), mixer_(mixer), analyzer_(analyzer), messages_(messages),
+      focus_(focus)
 {
+    session_.addListener(*this);
     connect(&focus_, &FocusWatcher::left, this, [this](QWidget* control) {
         if (control == form_.txtLOPower)
             leave(PowerField::LO);
@@ -48,7 +48,7 @@ bool LevelRule::leave(PowerField field)
     const double loPower = field == PowerField::LO ? *ownPower : *otherPower;
     const double rfPower = field == PowerField::LO ? *otherPower : *ownPower;
     warn(field, loPower, rfPower);
-    relevel(loPower, rfPower, figures);
+    session_.relevel(LevelInputs{loPower, rfPower, figures.convLoss, figures.rfIsolation, figures.loIsolation});
     return true;
 }
 
@@ -82,12 +82,9 @@ void LevelRule::warn(PowerField field, double loPower, double rfPower)
         messages_.show(loBelowZeroMessage());
 }
 
-void LevelRule::relevel(double loPower, double rfPower, const Figures& figures)
+void LevelRule::relevelled()
 {
-    state_.loIsolation = figures.loIsolation;
-    state_.convLoss = figures.convLoss;
-    const LevelInputs inputs{loPower, rfPower, state_.convLoss, figures.rfIsolation, state_.loIsolation};
-    for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
+    for (const LineHeight& height : lineHeightsFor(session_.levels()))
         analyzer_.productLine(height.line).setY1(height.y1);
 }
 

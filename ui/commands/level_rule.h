@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis_session.h"
+
 #include <QObject>
 
 namespace orvex {
@@ -9,18 +11,18 @@ class FocusWatcher;
 class MainForm;
 class MessageSink;
 class MixerAccess;
-struct WindowState;
 
-// Leaving txtLOPower or txtRFPower re-levels the analyzer lines from the two
-// drive powers and the Mixer Parameters: a numeric check, the advisory
-// warnings, then the 69 line heights.
-class LevelRule : public QObject {
+// Leaving txtLOPower or txtRFPower re-levels the session from the two drive
+// powers and the Mixer Parameters: a numeric check, the advisory warnings,
+// then the built-in levels. Whatever re-levels the session, the 69 analyzer
+// line heights follow its levels.
+class LevelRule : public QObject, private SessionListener {
     Q_OBJECT
 
 public:
     enum class PowerField { LO, RF };
 
-    LevelRule(MainForm& form, WindowState& state, MixerAccess& mixer, AnalyzerSurface& analyzer,
+    LevelRule(MainForm& form, AnalysisSession& session, MixerAccess& mixer, AnalyzerSurface& analyzer,
               MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
 
     // The rule for leaving the field. False when a number it needs is
@@ -37,10 +39,12 @@ private:
     bool refuse(QWidget* field);
     bool readMixer(Figures& figures);
     void warn(PowerField field, double loPower, double rfPower);
-    void relevel(double loPower, double rfPower, const Figures& figures);
+
+    // SessionListener: the line heights from the session's levels.
+    void relevelled() override;
 
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     MixerAccess& mixer_;
     AnalyzerSurface& analyzer_;
     MessageSink& messages_;

@@ -1,18 +1,18 @@
 #include "pointer_readout_command.h"
 
+#include "analysis_session.h"
 #include "analyzer_widget.h"
 #include "main_form.h"
 #include "pointer_readout.h"
-#include "window_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace orvex {
 
-PointerReadoutCommand::PointerReadoutCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
+PointerReadoutCommand::PointerReadoutCommand(MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer,
                                              QObject* parent)
-    : QObject(parent), form_(form), state_(state), analyzer_(analyzer)
+    : QObject(parent), form_(form), session_(session), analyzer_(analyzer)
 {
     connect(&analyzer_, &AnalyzerWidget::pointerMoved, this, &PointerReadoutCommand::pointerMoved);
     connect(&analyzer_, &AnalyzerWidget::clicked, this, &PointerReadoutCommand::screenClicked);
@@ -23,10 +23,10 @@ void PointerReadoutCommand::pointerMoved(float x)
 {
     const PointerReading reading =
         readPointer(x, form_.txtIFStart->text().toStdString(), form_.txtIFStop->text().toStdString(),
-                    form_.lblMOUSEPOINTER->text().toStdString(), state_.currentUnit, state_.pointerFreq);
+                    form_.lblMOUSEPOINTER->text().toStdString(), session_.unit(), session_.pointerFreq());
     if (reading.caption)
         analyzer_.setReadout(Readout::RFAna, *reading.caption);
-    state_.pointerFreq = reading.pointerFreq;
+    session_.setPointerFreq(reading.pointerFreq);
 }
 
 // The next movement shows the new reading; the screen keeps its caption.

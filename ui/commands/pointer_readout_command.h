@@ -4,9 +4,9 @@
 
 namespace orvex {
 
+class AnalysisSession;
 class AnalyzerWidget;
 class MainForm;
-struct WindowState;
 
 // The frequency under the mouse on the analyzer screen, in lblRFANA: absolute
 // while lblMOUSEPOINTER reads "1", relative to where the screen was clicked
@@ -15,7 +15,8 @@ class PointerReadoutCommand : public QObject {
     Q_OBJECT
 
 public:
-    PointerReadoutCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer, QObject* parent = nullptr);
+    PointerReadoutCommand(MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer,
+                          QObject* parent = nullptr);
 
     // Frame4 mouse move, x in twips from the screen's left edge.
     void pointerMoved(float x);
@@ -24,7 +25,7 @@ public:
 
 private:
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     AnalyzerWidget& analyzer_;
 };
 

@@ -4,6 +4,7 @@
 #include "main_form.h"
 #include "messages.h"
 #include "order_window.h"
+#include "single_window.h"
 #include "window_printer.h"
 
 #include <QAction>
@@ -16,16 +17,10 @@ SecondaryCommands::SecondaryCommands(QWidget& window, MainForm& form, MessageSin
     : QObject(parent), window_(window), form_(form), messages_(messages)
 {
     connect(form_.mnuPrint, &QAction::triggered, this, &SecondaryCommands::print);
-    connect(form_.mnuAboutOrvex, &QAction::triggered, this, [] { showAboutWindow(); });
-    connect(form_.mnuOrder, &QAction::triggered, this, [] { showOrderWindow(); });
+    connect(form_.mnuAboutOrvex, &QAction::triggered, this, [] { singleWindow<AboutWindow>().show(); });
+    connect(form_.mnuOrder, &QAction::triggered, this, [] { singleWindow<OrderWindow>().show(); });
     connect(form_.mnuRarEzer, &QAction::triggered, this, &SecondaryCommands::showHelpInfo);
     connect(form_.chkUSERAREA, &QCheckBox::clicked, this, &SecondaryCommands::showTitleBox);
-}
-
-void SecondaryCommands::closeWindows()
-{
-    closeAboutWindow();
-    closeOrderWindow();
 }
 
 void SecondaryCommands::print()

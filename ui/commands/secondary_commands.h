@@ -18,9 +18,6 @@ class SecondaryCommands : public QObject {
 public:
     SecondaryCommands(QWidget& window, MainForm& form, MessageSink& messages, QObject* parent = nullptr);
 
-    // The About window and the order form, in that order.
-    static void closeWindows();
-
 private:
     void print();
     void showHelpInfo();

@@ -1,30 +1,28 @@
 #include "solve_command.h"
 
+#include "analysis_session.h"
+#include "command_gate.h"
 #include "conversions.h"
 #include "focus_watcher.h"
 #include "level_rule.h"
 #include "main_form.h"
 #include "messages.h"
-#include "solver.h"
 #include "spur_grid.h"
 #include "spur_grid_model.h"
-#include "window_state.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <variant>
-
 namespace orvex {
 
-SolveCommand::SolveCommand(MainForm& form, WindowState& state, SpurGrid& grid, SpurGridModel& cells,
-                           LevelRule& levels, MessageSink& messages, FocusWatcher& focus, QObject* parent)
-    : QObject(parent), form_(form), state_(state), grid_(grid), cells_(cells), levels_(levels), messages_(messages),
-      focus_(focus)
+SolveCommand::SolveCommand(MainForm& form, AnalysisSession& session, SpurGrid& grid, SpurGridModel& cells,
+                           LevelRule& levels, MessageSink& messages, FocusWatcher& focus, const CommandGate& gate,
+                           QObject* parent)
+    : QObject(parent), form_(form), session_(session), grid_(grid), cells_(cells), levels_(levels),
+      messages_(messages), focus_(focus)
 {
-    connect(form_.cmdCalculate, &QPushButton::clicked, this, &SolveCommand::run);
+    gate.connect(form_.cmdCalculate, this, [this] { run(); });
     connect(&focus_, &FocusWatcher::entered, this, [this](QWidget* control) {
         if (control == form_.cmdCalculate)
             updateRangeLabels();
@@ -35,15 +33,14 @@ void SolveCommand::run()
 {
     if (!levelAndSettleFocus())
         return;
-    const auto planned = planSolve(form_.setup());
-    if (const auto* fault = std::get_if<SetupFault>(&planned)) {
+    if (const auto fault = session_.solve(form_.setup())) {
         // Checked before the first cell is cleared: the grid and the state
         // stay as the last solve left them.
         messages_.show(numericCheckMessage());
         focus_.sendBack(form_.fieldFor(fault->field));
         return;
     }
-    fill(std::get<SolvePlan>(planned));
+    showSolve();
 }
 
 void SolveCommand::updateRangeLabels()
@@ -53,13 +50,11 @@ void SolveCommand::updateRangeLabels()
 }
 
 // The focus ends on the button, as a click leaves it, and the RF power's
-// leave rule and the range labels are brought up to date. False when a field
-// refused to let the focus go or the levels lack a number: the solve stops.
+// leave rule and the range labels are brought up to date. False when the
+// field the focus was in refused to let it go, or the levels lack a number:
+// the solve stops.
 bool SolveCommand::levelAndSettleFocus()
 {
-    // The click could not leave a field that refused to be left.
-    if (focus_.isHolding())
-        return false;
     // Leaving txtRFPower would run its rule by itself; it runs once, below.
     if (form_.txtRFPower->hasFocus())
         focus_.moveQuietly(form_.cmdCalculate);
@@ -71,17 +66,20 @@ bool SolveCommand::levelAndSettleFocus()
     return levels_.leave(LevelRule::PowerField::RF);
 }
 
-void SolveCommand::fill(const SolvePlan& plan)
+// The grid from the session: cleared, headed for the solved limits, then
+// filled point by point without clearing in between.
+void SolveCommand::showSolve()
 {
+    const Analysis& analysis = *session_.analysis();
+    const SolvedState& solved = session_.solvedState();
+    const PointFill fill{solved.dispStart, solved.dispStop, analysis.plan().nMax, analysis.plan().mMax,
+                         analysis.sumOnly()};
     const GridBatch batch(cells_);
     grid_.ClearCells();
     form_.txtRFDisFreq->clear();
-    applySolve(plan, *state_.matrix, state_.solved);
-    grid_.WriteHeaders(plan.nMax, plan.mMax);
-    for (int point = 0; point <= state_.solved.numSteps; ++point) {
-        const PointFill pointFill{state_.solved.dispStart, state_.solved.dispStop, plan.nMax, plan.mMax,
-                                  form_.chkSUMONLY->isChecked()};
-        grid_.ShowPoint(*state_.matrix, point, false, pointFill);
+    grid_.WriteHeaders(fill.nMax, fill.mMax);
+    for (int point = 0; point <= solved.numSteps; ++point) {
+        grid_.ShowPoint(session_.matrix(), point, false, fill);
         showProgress(point);
     }
     form_.lblWorking2->hide();
@@ -91,7 +89,7 @@ void SolveCommand::fill(const SolvePlan& plan)
 // Once per RF point, never per cell.
 void SolveCommand::showProgress(int point)
 {
-    const QString text = QString::fromStdString(freqWithUnit(state_.matrix->rfFreq[point], state_.currentUnit));
+    const QString text = QString::fromStdString(freqWithUnit(session_.matrix().rfFreq[point], session_.unit()));
     form_.txtRFDisFreq->setText(text);
     form_.lblWorking2->show();
     form_.lblWorking2->setText(QString());

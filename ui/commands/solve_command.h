@@ -4,24 +4,24 @@
 
 namespace orvex {
 
+class AnalysisSession;
+class CommandGate;
 class FocusWatcher;
 class LevelRule;
 class MainForm;
 class MessageSink;
 class SpurGrid;
 class SpurGridModel;
-struct SolvePlan;
-struct WindowState;
 
-// "Solve  Matrix": re-levels the lines, computes the spur matrix for every RF
-// point and fills the grid, point by point, with progress in lblWorking2.
+// "Solve  Matrix": re-levels the lines, solves the setup in the session and
+// fills the grid from it, point by point, with progress in lblWorking2.
 // Entering the button copies the display-range texts to the range labels.
 class SolveCommand : public QObject {
     Q_OBJECT
 
 public:
-    SolveCommand(MainForm& form, WindowState& state, SpurGrid& grid, SpurGridModel& cells, LevelRule& levels,
-                 MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
+    SolveCommand(MainForm& form, AnalysisSession& session, SpurGrid& grid, SpurGridModel& cells, LevelRule& levels,
+                 MessageSink& messages, FocusWatcher& focus, const CommandGate& gate, QObject* parent = nullptr);
 
     // cmdCalculate click.
     void run();
@@ -30,12 +30,12 @@ public:
 
 private:
     bool levelAndSettleFocus();
-    void fill(const SolvePlan& plan);
+    void showSolve();
     void showProgress(int point);
     void enableStepping();
 
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     SpurGrid& grid_;
     SpurGridModel& cells_;
     LevelRule& levels_;

@@ -1,11 +1,12 @@
 #include "step_command.h"
 
 #include "action_inputs.h"
+#include "analysis_session.h"
 #include "analyzer_widget.h"
+#include "command_gate.h"
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "spur_grid_model.h"
-#include "window_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,31 +16,24 @@
 
 namespace orvex {
 
-StepCommand::StepCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer, SpurGrid& grid,
-                         SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, QObject* parent)
-    : QObject(parent), form_(form), state_(state), analyzer_(analyzer), cells_(cells), messages_(messages),
+StepCommand::StepCommand(MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer, SpurGrid& grid,
+                         SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, const CommandGate& gate,
+                         QObject* parent)
+    : QObject(parent), form_(form), session_(session), analyzer_(analyzer), cells_(cells), messages_(messages),
       focus_(focus), drawing_(analyzer), sequence_(drawing_, grid, *this)
 {
-    connect(form_.cmdSingleStep, &QPushButton::clicked, this, [this] { step(StepDirection::Forward); });
-    connect(form_.cmdSTEPBACK, &QPushButton::clicked, this, [this] { step(StepDirection::Back); });
+    gate.connect(form_.cmdSingleStep, this, [this] { step(StepDirection::Forward); });
+    gate.connect(form_.cmdSTEPBACK, this, [this] { step(StepDirection::Back); });
 }
 
 void StepCommand::step(StepDirection direction)
 {
-    // The click could not leave a field that refused to be left.
-    if (focus_.isHolding())
-        return;
     const std::optional<StepRequest> request = readRequest(direction);
     if (!request)
         return;
-    MarkerFreqs markers{state_.marker1Freq, state_.marker2Freq};
-    {
-        // The grid's views hear of the refill once, not cell by cell.
-        const GridBatch batch(cells_);
-        sequence_.run(*request, StepState{*state_.matrix, state_.solved, markers});
-    }
-    state_.marker1Freq = markers.marker1;
-    state_.marker2Freq = markers.marker2;
+    // The grid's views hear of the refill once, not cell by cell.
+    const GridBatch batch(cells_);
+    session_.step(*request, sequence_);
 }
 
 // Every text is read before anything is drawn: a bad one leaves the screen,
@@ -56,7 +50,7 @@ std::optional<StepRequest> StepCommand::readRequest(StepDirection direction)
     if (!mMax)
         return std::nullopt;
     return StepRequest{direction,     markers->marker1, markers->marker2, *nMax, *mMax,
-                       form_.chkSUMONLY->isChecked(), state_.currentUnit};
+                       form_.chkSUMONLY->isChecked(), session_.unit()};
 }
 
 void StepCommand::setCrosshair()

@@ -11,13 +11,14 @@
 
 namespace orvex {
 
+class AnalysisSession;
 class AnalyzerWidget;
+class CommandGate;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
 class SpurGrid;
 class SpurGridModel;
-struct WindowState;
 
 // "+" and "-": show one stored RF point on the analyzer screen, refill the
 // grid with its products alone and write its RF frequency under the grid;
@@ -26,8 +27,9 @@ class StepCommand : public QObject, private StepHost {
     Q_OBJECT
 
 public:
-    StepCommand(MainForm& form, WindowState& state, AnalyzerWidget& analyzer, SpurGrid& grid,
-                SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
+    StepCommand(MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer, SpurGrid& grid,
+                SpurGridModel& cells, MessageSink& messages, FocusWatcher& focus, const CommandGate& gate,
+                QObject* parent = nullptr);
 
     // cmdSingleStep click (Forward) and cmdSTEPBACK click (Back).
     void step(StepDirection direction);
@@ -43,7 +45,7 @@ private:
     void showWorkingText(const std::string& text) override;
 
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     AnalyzerWidget& analyzer_;
     SpurGridModel& cells_;
     MessageSink& messages_;

@@ -1,10 +1,11 @@
 #include "sweep_command.h"
 
 #include "action_inputs.h"
+#include "analysis_session.h"
 #include "analyzer_widget.h"
+#include "command_gate.h"
 #include "focus_watcher.h"
 #include "main_form.h"
-#include "window_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,25 +19,22 @@
 
 namespace orvex {
 
-SweepCommand::SweepCommand(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
-                           MessageSink& messages, FocusWatcher& focus, QObject* parent)
-    : QObject(parent), window_(window), form_(form), state_(state), analyzer_(analyzer), messages_(messages),
+SweepCommand::SweepCommand(QWidget& window, MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer,
+                           MessageSink& messages, FocusWatcher& focus, const CommandGate& gate, QObject* parent)
+    : QObject(parent), window_(window), form_(form), session_(session), analyzer_(analyzer), messages_(messages),
       focus_(focus), drawing_(analyzer), makeClock_(qtSweepClockFactory())
 {
-    connect(form_.cmdSweep, &QPushButton::clicked, this, &SweepCommand::sweep);
+    gate.connect(form_.cmdSweep, this, [this] { sweep(); });
     connect(form_.chkSingle, &QCheckBox::stateChanged, this, &SweepCommand::showPassMode);
 }
 
 void SweepCommand::sweep()
 {
-    // The click could not leave a field that refused to be left.
-    if (focus_.isHolding())
-        return;
     const std::optional<MarkerFreqs> markers = readMarkerFields(form_, messages_, focus_);
     if (!markers)
         return;
     markers_ = *markers;
-    const GuardedSweepResult result = runGuardedSweep(window_, *this, state_.solved.numSteps, makeClock_);
+    const GuardedSweepResult result = runGuardedSweep(window_, *this, session_.solvedState().numSteps, makeClock_);
     if (result.closeRequested)
         closeWindowLater();
 }
@@ -74,15 +72,12 @@ void SweepCommand::sweepStarting()
 
 void SweepCommand::placeMarkers()
 {
-    MarkerFreqs stored{state_.marker1Freq, state_.marker2Freq};
-    drawing_.PlaceMarkers(markers_.marker1, markers_.marker2, stored, state_.solved);
-    state_.marker1Freq = stored.marker1;
-    state_.marker2Freq = stored.marker2;
+    session_.placeMarkers(drawing_, markers_);
 }
 
 void SweepCommand::showStep(int step)
 {
-    drawing_.ShowStep(*state_.matrix, step, state_.solved, state_.currentUnit);
+    session_.showSweepStep(drawing_, step);
 }
 
 std::string SweepCommand::speedText()

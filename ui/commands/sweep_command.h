@@ -12,11 +12,12 @@ class QWidget;
 
 namespace orvex {
 
+class AnalysisSession;
 class AnalyzerWidget;
+class CommandGate;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
-struct WindowState;
 
 // "Sweep ": replays every stored RF point on the analyzer screen, one pass or
 // ten as chkSingle says, at the speed in cboSweepSpeed, inside its click.
@@ -26,8 +27,8 @@ class SweepCommand : public QObject, private SweepHost {
 
 public:
     // window: the main window, whose closing stops a sweep.
-    SweepCommand(QWidget& window, MainForm& form, WindowState& state, AnalyzerWidget& analyzer,
-                 MessageSink& messages, FocusWatcher& focus, QObject* parent = nullptr);
+    SweepCommand(QWidget& window, MainForm& form, AnalysisSession& session, AnalyzerWidget& analyzer,
+                 MessageSink& messages, FocusWatcher& focus, const CommandGate& gate, QObject* parent = nullptr);
 
     // cmdSweep click.
     void sweep();
@@ -53,7 +54,7 @@ private:
 
     QWidget& window_;
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     AnalyzerWidget& analyzer_;
     MessageSink& messages_;
     FocusWatcher& focus_;

@@ -6,8 +6,8 @@
 
 namespace orvex {
 
+class AnalysisSession;
 class MainForm;
-struct WindowState;
 
 // Options, Frequency Units: the unit the typed numbers are meant in. It is a
 // label only: no value is converted and nothing is recomputed; the seven unit
@@ -17,14 +17,14 @@ class UnitsCommand : public QObject {
     Q_OBJECT
 
 public:
-    UnitsCommand(MainForm& form, WindowState& state, QObject* parent = nullptr);
+    UnitsCommand(MainForm& form, AnalysisSession& session, QObject* parent = nullptr);
 
     // mnuGHz, mnuMHz, mnuKHz click.
     void choose(FreqUnit unit);
 
 private:
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
 };
 
 } // namespace orvex

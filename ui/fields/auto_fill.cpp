@@ -48,7 +48,7 @@ void AutoFill::fill(QLineEdit* clicked)
 {
     // A double-click that could not leave a refused field does nothing, as
     // a click on "Solve  Matrix" does not solve then.
-    if (focus_.isHolding() && clicked->window()->focusWidget() != clicked)
+    if (focus_.isHoldingAgainst(clicked))
         return;
     MainForm& f = form_;
     if (clicked == f.txtMarker1)

@@ -7,14 +7,14 @@
 
 namespace orvex {
 
-FieldRules::FieldRules(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+FieldRules::FieldRules(MainForm& form, AnalysisSession& session, MessageSink& messages, FocusWatcher& focus,
                        QObject* parent)
     : QObject(parent)
 {
     new StalenessRule(form, focus, this);
-    new NumericCheckRule(form, state, messages, focus, this);
+    new NumericCheckRule(form, session, messages, focus, this);
     new AutoFill(form, messages, focus, this);
-    new UnitsCommand(form, state, this);
+    new UnitsCommand(form, session, this);
 }
 
 } // namespace orvex

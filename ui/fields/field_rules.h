@@ -4,10 +4,10 @@
 
 namespace orvex {
 
+class AnalysisSession;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
-struct WindowState;
 
 // The main window's guards on its inputs, each a job of its own: the
 // staleness of the stepping buttons, the numeric check on leaving a frequency
@@ -17,7 +17,7 @@ class FieldRules : public QObject {
     Q_OBJECT
 
 public:
-    FieldRules(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+    FieldRules(MainForm& form, AnalysisSession& session, MessageSink& messages, FocusWatcher& focus,
                QObject* parent = nullptr);
 };
 

@@ -48,6 +48,11 @@ bool FocusWatcher::isHolding() const
     return held_ && held_->window()->focusWidget() == held_;
 }
 
+bool FocusWatcher::isHoldingAgainst(const QWidget* target) const
+{
+    return isHolding() && held_ != target;
+}
+
 void FocusWatcher::moveQuietly(QWidget* target)
 {
     const QScopedValueRollback guard(handling_, true);

@@ -34,6 +34,10 @@ public:
     // meanwhile (a button reached by the click that tried to leave the field)
     // should not run.
     bool isHolding() const;
+    // The same for an action on `target`, which may be the refused field
+    // itself: a double-click in the field that holds the focus is no attempt
+    // to leave it.
+    bool isHoldingAgainst(const QWidget* target) const;
 
     // Moves the focus as the program's own step, without it counting as a
     // leave of the control that had it.

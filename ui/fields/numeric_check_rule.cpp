@@ -1,10 +1,10 @@
 #include "numeric_check_rule.h"
 
+#include "analysis_session.h"
 #include "conversions.h"
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "messages.h"
-#include "window_state.h"
 
 #include <QLineEdit>
 
@@ -12,9 +12,9 @@
 
 namespace orvex {
 
-NumericCheckRule::NumericCheckRule(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
-                                   QObject* parent)
-    : QObject(parent), form_(form), state_(state), messages_(messages), focus_(focus)
+NumericCheckRule::NumericCheckRule(MainForm& form, AnalysisSession& session, MessageSink& messages,
+                                   FocusWatcher& focus, QObject* parent)
+    : QObject(parent), form_(form), session_(session), messages_(messages), focus_(focus)
 {
     connect(&focus_, &FocusWatcher::left, this, &NumericCheckRule::onLeft);
 }
@@ -53,11 +53,10 @@ void NumericCheckRule::onLeft(QWidget* control)
     }
 }
 
-// Only a stop that no solve has stored yet (exactly 0) is seeded.
+// The session seeds only a stop that no solve has stored yet.
 void NumericCheckRule::seedDisplayRange()
 {
-    if (state_.solved.dispStop == 0)
-        state_.solved.dispStop = toSingle(readLenient(form_.txtIFStop->text().toStdString()));
+    session_.seedDisplayStop(toSingle(readLenient(form_.txtIFStop->text().toStdString())));
 }
 
 } // namespace orvex

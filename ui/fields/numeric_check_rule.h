@@ -9,10 +9,10 @@ class QWidget;
 
 namespace orvex {
 
+class AnalysisSession;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
-struct WindowState;
 
 // Leaving one of the seven frequency fields checks that it holds a number:
 // text that is not one (the empty text included) is refused with a box and
@@ -23,7 +23,7 @@ class NumericCheckRule : public QObject {
     Q_OBJECT
 
 public:
-    NumericCheckRule(MainForm& form, WindowState& state, MessageSink& messages, FocusWatcher& focus,
+    NumericCheckRule(MainForm& form, AnalysisSession& session, MessageSink& messages, FocusWatcher& focus,
                      QObject* parent = nullptr);
 
     // The rule for leaving the field; false when it was refused.
@@ -35,7 +35,7 @@ private:
     void seedDisplayRange();
 
     MainForm& form_;
-    WindowState& state_;
+    AnalysisSession& session_;
     MessageSink& messages_;
     FocusWatcher& focus_;
 };

@@ -149,7 +149,6 @@ T* named(const QObject& root, const char* name)
 } // namespace
 
 MainForm::MainForm(FormSurface& client, QMenuBar& menuBar)
-    : client_(client)
 {
     buildControls(client);
     buildLines(client);

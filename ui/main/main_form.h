@@ -26,12 +26,13 @@ class MainForm {
 public:
     MainForm(FormSurface& client, QMenuBar& menuBar);
 
-    // The analysis inputs as the fields and lists hold them now.
+    // The analysis inputs as this window's fields and lists hold them now.
+    // The Mixer Parameters figures and the unit are not held here: they keep
+    // their start values (MainWindow::setup() fills in all of it).
     AnalysisSetup setup() const;
     // The control a setup field is read from; null for the Mixer Parameters
     // figures, which stand in that window.
     QWidget* fieldFor(SetupField field) const;
-    // Every caption that explains a control when clicked.
 
     // Group 1
     QLineEdit* txtLOFreq;
@@ -83,9 +84,6 @@ public:
     QAction* mnuSpurChart;
     QAction* mnuAboutOrvex;
     QAction* mnuRarEzer;
-
-private:
-    FormSurface& client_;
 };
 
 } // namespace orvex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis_setup.h"
+#include "freq_unit.h"
+
 #include <array>
 
 // What the main window frmKelmar holds and where, in twips (1440 to the inch)
@@ -53,6 +56,11 @@ struct ControlEntry {
     unsigned look = Plain;
 };
 
+// The start texts and selections of the inputs are the start-up setup's.
+namespace start = start_values;
+inline constexpr const char* StartUnit = unitText(start::Unit).data(); // lblFreq captions
+inline constexpr unsigned checkedIf(bool checked) { return checked ? Checked : Plain; }
+
 // Row heights shared by the input frames: captions and fields line up.
 inline constexpr int RowH = 285;  // caption, field, unit label
 inline constexpr int ListH = 315; // drop-down list
@@ -65,10 +73,10 @@ inline constexpr ControlEntry Controls[] = {
     // Group 1: Local Oscillator Input
     {Kind::Frame, "Frame1", nullptr, 120, 120, 2175, 1455, "Local Oscillator Input"},
     {Kind::Caption, "Label2", "Frame1", CapX, 240, CapW, RowH, "Frequency"},
-    {Kind::Field, "txtLOFreq", "Frame1", InX, 240, InW, RowH, "24"},
-    {Kind::Label, "lblFreq0", "Frame1", UnitX, 240, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtLOFreq", "Frame1", InX, 240, InW, RowH, start::LOFreq},
+    {Kind::Label, "lblFreq0", "Frame1", UnitX, 240, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label1", "Frame1", CapX, 600, CapW, RowH, "LO Power"},
-    {Kind::Field, "txtLOPower", "Frame1", InX, 600, InW, RowH, "8"},
+    {Kind::Field, "txtLOPower", "Frame1", InX, 600, InW, RowH, start::LOPower},
     {Kind::Label, "Label4", "Frame1", UnitX, 600, UnitW, RowH, "dBm"},
     {Kind::Caption, "Label3", "Frame1", CapX, 960, CapW, ListH, "Harmonics"},
     {Kind::List, "cboLOHar", "Frame1", InX, 960, InW, ListH, ""},
@@ -77,15 +85,15 @@ inline constexpr ControlEntry Controls[] = {
     // Group 2: RF Input Parameters
     {Kind::Frame, "Frame2", nullptr, 120, 1680, 2175, 2175, "RF Input Parameters"},
     {Kind::Caption, "Label7", "Frame2", CapX, 240, CapW, RowH, "RF Start"},
-    {Kind::Field, "txtRFStart", "Frame2", InX, 240, InW, RowH, "12.5"},
-    {Kind::Label, "lblFreq1", "Frame2", UnitX, 240, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtRFStart", "Frame2", InX, 240, InW, RowH, start::RFStart},
+    {Kind::Label, "lblFreq1", "Frame2", UnitX, 240, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label8", "Frame2", CapX, 600, CapW, RowH, "RF Stop"},
-    {Kind::Field, "txtRFStop", "Frame2", InX, 600, InW, RowH, "16.5"},
-    {Kind::Label, "lblFreq2", "Frame2", UnitX, 600, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtRFStop", "Frame2", InX, 600, InW, RowH, start::RFStop},
+    {Kind::Label, "lblFreq2", "Frame2", UnitX, 600, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label9", "Frame2", CapX, 960, CapW, ListH, "Steps"},
     {Kind::List, "cboSteps", "Frame2", InX, 960, InW, ListH, ""},
     {Kind::Caption, "Label13", "Frame2", CapX, 1320, CapW, RowH, "RF Power"},
-    {Kind::Field, "txtRFPower", "Frame2", InX, 1320, InW, RowH, "-5.0"},
+    {Kind::Field, "txtRFPower", "Frame2", InX, 1320, InW, RowH, start::RFPower},
     {Kind::Label, "Label23", "Frame2", UnitX, 1320, UnitW, RowH, "dBm"},
     {Kind::Caption, "Label10", "Frame2", CapX, 1680, CapW, ListH, "Harmonics"},
     {Kind::List, "cboRFHar", "Frame2", InX, 1680, InW, ListH, ""},
@@ -94,17 +102,17 @@ inline constexpr ControlEntry Controls[] = {
     // Group 3: display range and band-edge markers
     {Kind::Frame, "Frame3", nullptr, 120, 3960, 2175, 1815, "Spectrum Analyzer"},
     {Kind::Caption, "Label14", "Frame3", CapX, 240, CapW, RowH, "RF Start"},
-    {Kind::Field, "txtIFStart", "Frame3", InX, 240, InW, RowH, "30"},
-    {Kind::Label, "lblFreq3", "Frame3", UnitX, 240, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtIFStart", "Frame3", InX, 240, InW, RowH, start::DispStart},
+    {Kind::Label, "lblFreq3", "Frame3", UnitX, 240, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label21", "Frame3", CapX, 600, CapW, RowH, "Marker 1"},
-    {Kind::Field, "txtMarker1", "Frame3", InX, 600, InW, RowH, "37"},
-    {Kind::Label, "lblFreq4", "Frame3", UnitX, 600, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtMarker1", "Frame3", InX, 600, InW, RowH, start::Marker1},
+    {Kind::Label, "lblFreq4", "Frame3", UnitX, 600, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label22", "Frame3", CapX, 960, CapW, RowH, "Marker 2"},
-    {Kind::Field, "txtMarker2", "Frame3", InX, 960, InW, RowH, "40"},
-    {Kind::Label, "lblFreq5", "Frame3", UnitX, 960, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtMarker2", "Frame3", InX, 960, InW, RowH, start::Marker2},
+    {Kind::Label, "lblFreq5", "Frame3", UnitX, 960, UnitW, RowH, StartUnit},
     {Kind::Caption, "Label15", "Frame3", CapX, 1320, CapW, RowH, "RF Stop"},
-    {Kind::Field, "txtIFStop", "Frame3", InX, 1320, InW, RowH, "50"},
-    {Kind::Label, "lblFreq6", "Frame3", UnitX, 1320, UnitW, RowH, "GHz"},
+    {Kind::Field, "txtIFStop", "Frame3", InX, 1320, InW, RowH, start::DispStop},
+    {Kind::Label, "lblFreq6", "Frame3", UnitX, 1320, UnitW, RowH, StartUnit},
 
     // Group 4: around the analyzer screen (Frame4 at 2880, 120 is placed by
     // the window). The level scale, each caption centred on its graticule
@@ -114,12 +122,13 @@ inline constexpr ControlEntry Controls[] = {
     {Kind::Label, "Label17", nullptr, 2460, 720, 375, 240, "-40", Right},
     {Kind::Label, "Label18", nullptr, 2460, 960, 375, 240, "-60", Right},
     {Kind::Label, "Label19", nullptr, 2460, 1200, 375, 240, "-80", Right},
-    // Range ends under the screen's ends, the 1 x 1 readouts centred.
+    // Range ends under the screen's ends, showing the range fields' texts,
+    // the 1 x 1 readouts centred.
     {Kind::Caption, "Label6", nullptr, 2580, 1680, 270, 255, "RF", Right},
-    {Kind::Caption, "lblIfDispLo", nullptr, 2880, 1680, 495, 255, "30"},
+    {Kind::Caption, "lblIfDispLo", nullptr, 2880, 1680, 495, 255, start::DispStart},
     {Kind::Caption, "lblIfDisFreq", nullptr, 4320, 1560, 735, 255, "Diff Spur", Centre},
     {Kind::Caption, "lblIFSUM", nullptr, 4320, 1800, 735, 255, "Sum Spur", Centre},
-    {Kind::Caption, "lblDisIFHI", nullptr, 6000, 1680, 495, 255, "50", Right},
+    {Kind::Caption, "lblDisIFHI", nullptr, 6000, 1680, 495, 255, start::DispStop, Right},
     // The RF point on screen, and the legend of the two line colours.
     {Kind::Caption, "Label5", nullptr, 2520, 2145, 240, RowH, "RF"},
     {Kind::Field, "txtRFDisFreq", nullptr, 2760, 2145, 1140, RowH, "FREQUENCY"},
@@ -135,7 +144,7 @@ inline constexpr ControlEntry Controls[] = {
     {Kind::Button, "cmdSingleStep", "Frame5", 480, 240, 255, 255, "+", Disabled},
 
     // Group 6: sweep
-    {Kind::Check, "chkSingle", nullptr, 6600, 720, 855, 255, "1 Sweep", Checked},
+    {Kind::Check, "chkSingle", nullptr, 6600, 720, 855, 255, "1 Sweep", checkedIf(start::SingleSweep)},
     {Kind::Button, "cmdSweep", nullptr, 6600, 960, 855, 375, "Sweep ", Disabled},
     {Kind::Caption, "Label20", nullptr, 6600, 1440, 855, 240, "Swp Speed"},
     {Kind::List, "cboSweepSpeed", nullptr, 6600, 1680, 855, ListH, ""},
@@ -146,7 +155,7 @@ inline constexpr ControlEntry Controls[] = {
     {Kind::Button, "cmdCalculate", nullptr, 2520, 4680, 2655, 495, "Solve  Matrix"},
     {Kind::Label, "lblWorking2", nullptr, 5280, 4800, 1095, 255, "", Hidden | Bold},
     {Kind::Label, "lblWorking", nullptr, 6375, 4800, 90, 255, " "},
-    {Kind::Check, "chkSUMONLY", nullptr, 6480, 4680, 1275, 495, "Calculate SUM ONLY"},
+    {Kind::Check, "chkSUMONLY", nullptr, 6480, 4680, 1275, 495, "Calculate SUM ONLY", checkedIf(start::SumOnly)},
 
     // Group 9: the title area
     {Kind::Picture, "Picture1", nullptr, 2520, 5160, 4815, 585, ""},
@@ -188,10 +197,10 @@ struct ListItems {
     const char* selected;
 };
 inline constexpr ListItems Lists[] = {
-    {"cboSteps", {"0", "1", "2", "3", "4", "10", "20", "40", "50", "100"}, "10"},
-    {"cboSweepSpeed", {"25", "50", "100", "250", "500", "750", "1000", "2000", "5000", "7500", "10000", "50000"}, "1000"},
-    {"cboLOHar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "6"},
-    {"cboRFHar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "5"},
+    {"cboSteps", {"0", "1", "2", "3", "4", "10", "20", "40", "50", "100"}, start::Steps},
+    {"cboSweepSpeed", {"25", "50", "100", "250", "500", "750", "1000", "2000", "5000", "7500", "10000", "50000"}, start::SweepSpeed},
+    {"cboLOHar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, start::LOHarmonics},
+    {"cboRFHar", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, start::RFHarmonics},
 };
 
 // Menus in menu-bar order; a parent names the submenu an item is in.

@@ -1,21 +1,26 @@
 #include "main_window.h"
 
 #include "analyzer_commands.h"
+#include "about_window.h"
 #include "analyzer_widget.h"
 #include "caption_help.h"
+#include "command_gate.h"
 #include "conversions.h"
 #include "field_rules.h"
 #include "focus_watcher.h"
 #include "fonts.h"
 #include "form_surface.h"
 #include "help.h"
+#include "help_viewer.h"
 #include "level_rule.h"
 #include "main_form.h"
 #include "main_layout.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "order_window.h"
 #include "screen_centring.h"
 #include "secondary_commands.h"
+#include "single_window.h"
 #include "solve_command.h"
 #include "spur_chart_access.h"
 #include "spur_chart_window.h"
@@ -49,19 +54,20 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
 
     focus_ = new FocusWatcher(this);
     mixer_ = new MixerAccess(this);
-    levels_ = new LevelRule(*form_, state_, *mixer_, *analyzer_, messages_, *focus_, this);
-    solve_ = new SolveCommand(*form_, state_, *grid_, *cells_, *levels_, messages_, *focus_, this);
+    const CommandGate gate(*focus_);
+    levels_ = new LevelRule(*form_, session_, *mixer_, *analyzer_, messages_, *focus_, this);
+    solve_ = new SolveCommand(*form_, session_, *grid_, *cells_, *levels_, messages_, *focus_, gate, this);
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
-    analyzerCommands_ =
-        new AnalyzerCommands(*this, *form_, state_, *analyzer_, *grid_, *cells_, messages_, *focus_, this);
-    spurChart_ = new SpurChartAccess(*this, *form_, analyzerCommands_->step(), messages_, nullptr, this);
+    analyzerCommands_ = new AnalyzerCommands(*this, *form_, session_, *analyzer_, *grid_, *cells_, messages_, *focus_,
+                                             gate, this);
+    spurChart_ = new SpurChartAccess(*this, *form_, session_, analyzerCommands_->step(), messages_, nullptr, this);
     connect(spurChart_, &SpurChartAccess::created, this,
             [this](SpurChartWindow* chart) { installHelpKey(*chart, &messages_); });
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
     watchFocus();
     offerHelp();
-    fieldRules_ = new FieldRules(*form_, state_, messages_, *focus_, this);
+    fieldRules_ = new FieldRules(*form_, session_, messages_, *focus_, this);
 
     startUp();
 }
@@ -128,14 +134,25 @@ void MainWindow::offerMixerHelp(MixerWindow* mixer)
     new CaptionHelpClicks(*mixer, HelpWindow::Mixer, messages_);
 }
 
+AnalysisSetup MainWindow::setup()
+{
+    AnalysisSetup setup = form_->setup();
+    const MixerWindow& mixer = mixer_->window();
+    setup.convLoss = mixer.conversionLoss();
+    setup.rfIsolation = mixer.rfIsolation();
+    setup.loIsolation = mixer.loIsolation();
+    setup.unit = session_.unit();
+    return setup;
+}
+
+// The session starts in the start-up unit.
 void MainWindow::startUp()
 {
     adjustSize();
     centreOnScreen(*this);
     MixerWindow& mixer = mixer_->window(); // created hidden by this first read
-    state_.convLoss = readStrictSingle(mixer.conversionLoss()).value_or(0.0f);
-    state_.loIsolation = readStrictSingle(mixer.loIsolation()).value_or(0.0f);
-    state_.currentUnit = FreqUnit::GHz;
+    session_.keepMixerFigures(readStrictSingle(mixer.conversionLoss()).value_or(0.0f),
+                              readStrictSingle(mixer.loIsolation()).value_or(0.0f));
     fillLists();
     grid_->LayOut();
     form_->cmdSingleStep->setEnabled(false);
@@ -162,9 +179,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::closeSecondaryWindows()
 {
     mixer_->close();
-    SecondaryCommands::closeWindows();
+    singleWindow<AboutWindow>().close();
+    singleWindow<OrderWindow>().close();
     spurChart_->close();
-    closeHelpViewer();
+    singleWindow<HelpViewer>().close();
 }
 
 } // namespace orvex

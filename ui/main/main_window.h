@@ -1,6 +1,7 @@
 #pragma once
 
-#include "window_state.h"
+#include "analysis_session.h"
+#include "analysis_setup.h"
 
 #include <QMainWindow>
 
@@ -25,10 +26,11 @@ class SpurGrid;
 class SpurGridModel;
 class SpurGridView;
 
-// frmKelmar, the program's window. It owns the analysis state and the
+// frmKelmar, the program's window. It owns the analysis session and the
 // controls; each job the window does is a small object of its own (the level
 // rule, the solve, ...) that connects itself to the controls it serves, so
-// another job is another object built here.
+// another job is another object built here. Other windows follow the session
+// as its listeners.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -37,7 +39,12 @@ public:
     explicit MainWindow(MessageSink& messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const WindowState& state() const { return state_; }
+    AnalysisSession& session() { return session_; }
+    const AnalysisSession& session() const { return session_; }
+    // Every input as the window holds it now: the fields and lists, the Mixer
+    // Parameters texts (reading them creates that window, hidden, if there is
+    // none) and the unit.
+    AnalysisSetup setup();
     MainForm& form() const { return *form_; }
     SpurGridModel& gridCells() const { return *cells_; }
     AnalyzerWidget& analyzer() const { return *analyzer_; }
@@ -59,7 +66,7 @@ private:
     void closeSecondaryWindows();
 
     MessageSink& messages_;
-    WindowState state_;
+    AnalysisSession session_;
     FormSurface* client_ = nullptr;
     std::unique_ptr<MainForm> form_;
     SpurGridModel* cells_ = nullptr;

@@ -1,7 +1,6 @@
 #include "about_window.h"
 
 #include "help.h"
-#include "single_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,12 +34,6 @@ QLabel* label(QWidget* parent, const AboutLine& line)
     return l;
 }
 
-SingleWindow& aboutSlot()
-{
-    static SingleWindow slot([] { return new AboutWindow; });
-    return slot;
-}
-
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -71,21 +64,6 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     installHelpKey(*this);
     setFixedSize(sizeHint());
-}
-
-AboutWindow& showAboutWindow()
-{
-    return static_cast<AboutWindow&>(aboutSlot().show());
-}
-
-AboutWindow* openAboutWindow()
-{
-    return static_cast<AboutWindow*>(aboutSlot().openWindow());
-}
-
-void closeAboutWindow()
-{
-    aboutSlot().close();
 }
 
 } // namespace orvex

@@ -12,16 +12,6 @@
 
 namespace orvex {
 
-namespace {
-
-SingleWindow& viewerSlot()
-{
-    static SingleWindow slot([] { return new HelpViewer; });
-    return slot;
-}
-
-} // namespace
-
 QStringList helpFileCandidates()
 {
     const QString name = QString::fromUtf8(HelpFileName.data(), static_cast<qsizetype>(HelpFileName.size()));
@@ -42,29 +32,19 @@ QString helpFilePath()
 
 HelpViewer* openHelp(MessageSink& sink, const QString& path)
 {
-    auto& viewer = static_cast<HelpViewer&>(viewerSlot().ensure());
+    SingleWindowOf<HelpViewer>& one = singleWindow<HelpViewer>();
+    HelpViewer& viewer = one.ensure();
     if (!viewer.showFile(path)) {
         sink.show(helpFileMissingMessage(path.toStdString()));
         return nullptr;
     }
-    viewerSlot().show();
-    return &viewer;
+    return &one.show();
 }
 
 HelpViewer* openHelp(QWidget* parent)
 {
     QtMessageSink sink(parent);
     return openHelp(sink);
-}
-
-HelpViewer* openHelpViewer()
-{
-    return static_cast<HelpViewer*>(viewerSlot().openWindow());
-}
-
-void closeHelpViewer()
-{
-    viewerSlot().close();
 }
 
 void installHelpKey(QWidget& window, MessageSink* sink)

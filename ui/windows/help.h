@@ -18,16 +18,12 @@ QStringList helpFileCandidates();
 // that says where it was looked for).
 QString helpFilePath();
 
-// Opens the help viewer (one window, created on first use) on the help file,
-// or brings it to the front. A file that cannot be read is reported through
-// the sink and gives null.
+// Opens the help viewer (singleWindow<HelpViewer>()) on the help file, or
+// brings it to the front. A file that cannot be read is reported through the
+// sink and gives null.
 HelpViewer* openHelp(MessageSink& sink, const QString& path = helpFilePath());
 // The same, reporting through a real message box over the parent.
 HelpViewer* openHelp(QWidget* parent);
-
-// The open help viewer, or null.
-HelpViewer* openHelpViewer();
-void closeHelpViewer();
 
 // F1 in the window opens the help. Without a sink a real message box reports
 // a missing file; a given sink must outlive the window.

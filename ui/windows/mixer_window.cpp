@@ -1,5 +1,6 @@
 #include "mixer_window.h"
 
+#include "analysis_setup.h"
 #include "clickable_label.h"
 #include "fonts.h"
 #include "line_shape_object.h"
@@ -28,9 +29,9 @@ struct Row {
     const char* startText;
 };
 constexpr Row kRows[] = {
-    {"Label1", "Conversion Loss (db)", 240, 1575, 255, "txtConversionLoss", "8"},
-    {"Label2", "RF to IF Isolation (dB)", 600, 1695, 255, "txtRFIsolation", "25"},
-    {"Label3", "LO to IF Isolation (dB)", 960, 1815, 375, "txtLOIsolation", "25"},
+    {"Label1", "Conversion Loss (db)", 240, 1575, 255, "txtConversionLoss", start_values::ConvLoss},
+    {"Label2", "RF to IF Isolation (dB)", 600, 1695, 255, "txtRFIsolation", start_values::RFIsolation},
+    {"Label3", "LO to IF Isolation (dB)", 960, 1815, 375, "txtLOIsolation", start_values::LOIsolation},
 };
 constexpr int kCaptionLeft = 240;
 constexpr int kFieldLeft = 2160;

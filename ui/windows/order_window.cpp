@@ -3,7 +3,6 @@
 #include "help.h"
 #include "order_form_bitmap.h"
 #include "qt_message_sink.h"
-#include "single_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,12 +12,6 @@
 namespace orvex {
 
 namespace {
-
-SingleWindow& orderSlot()
-{
-    static SingleWindow slot([] { return new OrderWindow; });
-    return slot;
-}
 
 std::unique_ptr<MessageSink> ownSinkUnless(MessageSink* given, QWidget* window)
 {
@@ -55,21 +48,6 @@ OrderWindow::~OrderWindow() = default;
 bool OrderWindow::print()
 {
     return printWindow(*this, sink_, printers_);
-}
-
-OrderWindow& showOrderWindow()
-{
-    return static_cast<OrderWindow&>(orderSlot().show());
-}
-
-OrderWindow* openOrderWindow()
-{
-    return static_cast<OrderWindow*>(orderSlot().openWindow());
-}
-
-void closeOrderWindow()
-{
-    orderSlot().close();
 }
 
 } // namespace orvex

@@ -10,7 +10,8 @@
 namespace orvex {
 
 // `frmORDER`, "Order Form - Orvex Program": the printed order form in the
-// picture box `Picture1`, and `mnuPrint` to print it.
+// picture box `Picture1`, and `mnuPrint` to print it. One window at most,
+// shown through singleWindow<OrderWindow>().
 class OrderWindow : public QMainWindow {
     Q_OBJECT
 
@@ -29,12 +30,5 @@ private:
     MessageSink& sink_;
     PrinterSource printers_;
 };
-
-// mnuOrder: shows the order form, modeless, creating it (centred) on first
-// use; while it is open the same window is raised.
-OrderWindow& showOrderWindow();
-// The order form while it is open, else null.
-OrderWindow* openOrderWindow();
-void closeOrderWindow();
 
 } // namespace orvex

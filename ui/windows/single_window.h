@@ -35,4 +35,30 @@ private:
     bool shown_ = false; // hidden after being shown means closed by the user
 };
 
+// The program's one window of type W (About, the order form, the help
+// viewer), made by W's default constructor: every such window is shown,
+// raised and closed the same way, through singleWindow<W>().
+template <class W>
+class SingleWindowOf {
+public:
+    SingleWindowOf() : slot_([] { return new W; }) {}
+
+    W& ensure() { return static_cast<W&>(slot_.ensure()); }
+    // Shows, raises and activates it, made first if there is none; not modal.
+    W& show() { return static_cast<W&>(slot_.show()); }
+    // The window while it is open, else null.
+    W* openWindow() const { return static_cast<W*>(slot_.openWindow()); }
+    void close() { slot_.close(); }
+
+private:
+    SingleWindow slot_;
+};
+
+template <class W>
+SingleWindowOf<W>& singleWindow()
+{
+    static SingleWindowOf<W> one;
+    return one;
+}
+
 } // namespace orvex
