@@ -6,6 +6,9 @@
 #include "spur_chart_window.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -70,6 +73,58 @@ TEST_F(SpurChartMainTest, UseThisPlanWritesTheFieldsAsIfTyped)
     solve();
     EXPECT_TRUE(form().cmdSweep->isEnabled());
     EXPECT_TRUE(sink.shown.empty()) << "the values pass the fields' checks";
+}
+
+TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
+{
+    form().mnuSpurChart->trigger();
+    SpurChartWindow& chart = *window->spurChart().window();
+    EXPECT_EQ(chart.content(), nullptr) << "nothing solved yet";
+
+    solve();
+    ASSERT_NE(chart.content(), nullptr);
+    EXPECT_EQ(chart.content()->setup.rfBand, (Interval{12.5, 16.5}));
+    EXPECT_FALSE(chart.content()->pointRf.has_value()) << "no step on screen after a solve";
+    EXPECT_FALSE(chart.content()->marker1.has_value());
+
+    QTest::mouseClick(form().cmdSingleStep, Qt::LeftButton);
+    ASSERT_TRUE(chart.content()->pointRf.has_value());
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 12.5);
+    EXPECT_EQ(chart.content()->marker1, 37.0);
+    EXPECT_EQ(chart.content()->marker2, 40.0);
+    QTest::mouseClick(form().cmdSTEPBACK, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 16.5) << "\"-\" from point 0 wraps to the last";
+
+    // -14 dB for 2 x LO at start-up; a stronger LO drive raises it.
+    const auto twoLo = [&] { return chart.content()->setup.levels.at(2, 0); };
+    EXPECT_EQ(twoLo(), -14.0);
+    form().txtLOPower->setFocus();
+    form().txtLOPower->setText("10");
+    form().txtRFPower->setFocus();
+    EXPECT_EQ(twoLo(), -12.0);
+
+    // Another solve: the chart follows, and a band click steps there.
+    form().cboLOHar->setCurrentText("2");
+    form().cboRFHar->setCurrentText("1");
+    solve();
+    EXPECT_EQ(chart.content()->lines.size(), setupProducts(2, 1, false).size());
+    chart.spnThreshold->setValue(-11); // above 2 x LO, now at -12 dB
+    ASSERT_EQ(chart.lstFreeBands->rowCount(), 1);
+    QTest::mouseClick(chart.lstFreeBands->viewport(), Qt::LeftButton, {},
+                      chart.lstFreeBands->visualRect(chart.lstFreeBands->model()->index(0, 0)).center());
+    EXPECT_EQ(form().txtRFDisFreq->text(), "14.5 GHz") << "the step nearest the band's centre";
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 14.5);
+}
+
+TEST_F(SpurChartMainTest, OpenedAfterTheSolveShowsIt)
+{
+    solve();
+    QTest::mouseClick(form().cmdSingleStep, Qt::LeftButton);
+    form().mnuSpurChart->trigger();
+    const SpurChartWindow& chart = *window->spurChart().window();
+    ASSERT_NE(chart.content(), nullptr);
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 12.5);
+    EXPECT_EQ(chart.content()->marker1, 37.0);
 }
 
 } // namespace
