@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-build/screens}
+scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target main_window_screenshots spur_chart_screenshots
 mkdir -p "$folder"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# in the Release build and under AddressSanitizer + UndefinedBehaviorSanitizer;
+# then packages the Release build and checks the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,3 +11,5 @@ for preset in release asan; do
   scripts/build.sh "$preset"
   ctest --preset "$preset" -j"$(nproc)"
 done
+echo "=== package"
+scripts/check-package.sh

@@ -135,8 +135,8 @@ TEST_P(AnalyzerPaint, ExtremeLevelsAreClampedNotLost)
     EXPECT_TRUE(near(Navy, 3150, 900));
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, AnalyzerPaint, ::testing::Values(1.0, 2.0),
-                         [](const ::testing::TestParamInfo<qreal>& row) { return row.param == 1.0 ? "x1" : "x2"; });
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, AnalyzerPaint, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<qreal>& row) { return row.param == 1.0 ? "x1" : row.param == 1.5 ? "x1_5" : "x2"; });
 
 TEST(LineBounds, CoverThePenAndStayFinite)
 {

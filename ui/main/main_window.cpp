@@ -111,13 +111,14 @@ void MainWindow::watchFocus()
 }
 
 // The band is a little wider than its box at 15 twips to the pixel: it is
-// shrunk to the box, keeping its proportions, rather than cut off.
+// drawn to fit the box, keeping its proportions, rather than cut off, at the
+// screen's pixel ratio.
 void MainWindow::showTitleBand()
 {
     QLabel& picture = *form_->Picture1;
-    const QImage band = titleBitmap().scaled(picture.contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSizeF shown = QSizeF(TitleBitmapSize).scaled(QSizeF(picture.contentsRect().size()), Qt::KeepAspectRatio);
     picture.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    picture.setPixmap(QPixmap::fromImage(band));
+    picture.setPixmap(QPixmap::fromImage(titleBitmap(shown, picture.devicePixelRatioF())));
 }
 
 // F1 opens the help file; a click on a caption explains its control.

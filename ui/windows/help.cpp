@@ -17,7 +17,7 @@ QStringList helpFileCandidates()
     const QString name = QString::fromUtf8(HelpFileName.data(), static_cast<qsizetype>(HelpFileName.size()));
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {QDir::cleanPath(programDir.filePath(name)),
-            QDir::cleanPath(programDir.filePath("../share/orvex/" + name))};
+            QDir::cleanPath(programDir.filePath(QStringLiteral(ORVEX_INSTALLED_HELP_DIR "/") + name))};
 }
 
 QString helpFilePath()

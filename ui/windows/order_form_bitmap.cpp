@@ -112,17 +112,18 @@ void drawFooter(QPainter& p, const QRect& form)
 
 } // namespace
 
-QImage orderFormBitmap()
+QImage orderFormBitmap(qreal devicePixelRatio)
 {
     // Drawn in black and white without smoothing, then stored as one bit per
     // pixel, so the 1-bit image loses nothing.
-    QImage paper(OrderFormBitmapSize, QImage::Format_RGB32);
+    QImage paper(OrderFormBitmapSize * devicePixelRatio, QImage::Format_RGB32);
+    paper.setDevicePixelRatio(devicePixelRatio);
     paper.fill(Qt::white);
     {
         QPainter p(&paper);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 1));
-        const QRect form = paper.rect().adjusted(4, 4, -5, -5);
+        const QRect form = QRect(QPoint(0, 0), OrderFormBitmapSize).adjusted(4, 4, -5, -5);
         p.drawRect(form);
         p.drawRect(form.adjusted(3, 3, -3, -3));
 

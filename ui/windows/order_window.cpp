@@ -31,7 +31,7 @@ OrderWindow::OrderWindow(MessageSink* sink, PrinterSource printers, QWidget* par
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
-    picture->setPixmap(QPixmap::fromImage(orderFormBitmap()));
+    picture->setPixmap(QPixmap::fromImage(orderFormBitmap(devicePixelRatioF())));
     picture->setFixedSize(OrderFormBitmapSize);
     setCentralWidget(picture);
 

@@ -8,11 +8,14 @@
 
 namespace orvex {
 
-QImage titleBitmap()
+QImage titleBitmap(QSizeF shown, qreal devicePixelRatio)
 {
-    QImage image(TitleBitmapSize, QImage::Format_RGB32);
+    QImage image((shown * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    const QRect band = image.rect();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(shown.width() / TitleBitmapSize.width(), shown.height() / TitleBitmapSize.height());
+    const QRect band(QPoint(0, 0), TitleBitmapSize);
 
     QLinearGradient gradient(band.topLeft(), band.topRight());
     gradient.setColorAt(0.0, colours::Navy);

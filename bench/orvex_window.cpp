@@ -1,0 +1,20 @@
+// Orvex's start as app/main.cpp makes it, reporting the main window's first
+// paint for the start-up benchmark.
+
+#include "first_paint.h"
+#include "main_window.h"
+#include "qt_message_sink.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Orvex");
+    orvex::QtMessageSink messages;
+    orvex::MainWindow window(messages);
+    messages.setParent(&window);
+    new orvex::bench::FirstPaintReport(window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runOrvex(const QStringList& arguments)
+{
+    QProcess orvex;
+    orvex.start(ORVEX_PROGRAM, arguments);
+    Outcome run;
+    if (!orvex.waitForFinished(30000) || orvex.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = orvex.exitCode();
+    run.out = QString::fromLocal8Bit(orvex.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(orvex.readAllStandardError());
+    return run;
+}
+
+struct Case {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* out; // must appear in standard output
+    const char* err; // must appear in standard error
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, AnswersAsADesktopProgramDoes)
+{
+    const Case& c = GetParam();
+    const Outcome run = runOrvex(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+}
+
+const Case Cases[] = {
+    {"Version", {"--version"}, 0, "Orvex 2.1\n", ""},
+    {"ShortVersion", {"-v"}, 0, "Orvex 2.1\n", ""},
+    {"Help", {"--help"}, 0, "--self-check", ""},
+    {"UnknownOption", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.\nTry 'orvex --help'"},
+    {"UnknownOptionAfterAKnownOne", {"--self-check", "-x"}, 2, "", "Unknown option 'x'."},
+    {"Argument", {"spurs.txt"}, 2, "", "unexpected argument 'spurs.txt'"},
+    // The build tree's program finds the help file placed beside it.
+    {"SelfCheck", {"--self-check"}, 0, "main window: shown\nhelp window: shown\nhelp file: ", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Orvex, CommandLine, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+
+} // namespace
