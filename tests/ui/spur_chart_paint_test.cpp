@@ -115,6 +115,34 @@ TEST_P(SpurChartPaint, FreeBandsShadeTheRange)
     EXPECT_EQ(at(image, clear->x, clear->y), FreeBandShade) << "the whole band is free above -14 dB";
 }
 
+TEST_P(SpurChartPaint, ABandOfNoWidthShowsEachProductAsADash)
+{
+    BandSetup setup;
+    setup.lo = 10;
+    setup.rfBand = {2, 2};
+    setup.dispLow = 11;
+    setup.dispHigh = 13;
+    setup.nMax = 1;
+    setup.mMax = 1;
+    setup.levels.db[1][1] = 0;
+    const ChartContent content = chartContent(setup, SpurCriteria{});
+    QImage image = blank({400, 300}, GetParam());
+    ChartScene scene;
+    {
+        QPainter painter(&image);
+        scene = paintSpurChart(painter, content, ChartView::homeFor(11, 13), QRectF(0, 0, 400, 300));
+    }
+    // The wanted 1 x 1 sum at 12, in the middle of the plot.
+    const auto sum = std::find_if(scene.lines.begin(), scene.lines.end(), [&](const ChartLine& l) {
+        return content.lines[l.line].line.id == ProductId{1, 1, ProductKind::Sum};
+    });
+    ASSERT_NE(sum, scene.lines.end());
+    const PixelPoint at12 = sum->segments[0].a;
+    EXPECT_DOUBLE_EQ(at12.x, scene.plot.left + scene.plot.width / 2);
+    EXPECT_EQ(at(image, at12.x + 2, at12.y), lineColour(*sum));
+    EXPECT_EQ(at(image, at12.x - 2, at12.y), lineColour(*sum));
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, SpurChartPaint, testing::Values(1.0, 2.0));
 
 TEST(PlannerPaint, ZonesAndBars)

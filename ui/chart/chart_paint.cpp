@@ -16,6 +16,7 @@ namespace {
 using namespace chart_colours;
 
 constexpr double Pad = 6;
+constexpr double PointDashPx = 4; // half the dash of a product at one RF
 
 class FontMeasure : public TextMeasure {
 public:
@@ -77,15 +78,32 @@ void paintGrid(QPainter& p, const ChartScene& s)
         p.drawLine(QPointF(plot.left(), t.pixel), QPointF(plot.right(), t.pixel));
 }
 
+// Lines of a pixel or less are drawn with a cosmetic pen: as sharp, and far
+// quicker to stroke, dashed ones above all, than an antialiased wide pen.
+// Flat caps halve the cost of the wide ones; the plot's edge cuts them anyway.
+QPen linePen(const ChartLine& line)
+{
+    const double width = lineWidthPx(line);
+    QPen pen(lineColour(line), width <= ThinPx ? 0.0 : width,
+             line.look == LineLook::NoLevel ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+    pen.setCosmetic(width <= ThinPx);
+    return pen;
+}
+
 void paintLines(QPainter& p, const ChartScene& s)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
     for (const ChartLine& line : s.lines) {
-        QPen pen(lineColour(line), lineWidthPx(line), line.look == LineLook::NoLevel ? Qt::DashLine : Qt::SolidLine,
-                 Qt::RoundCap);
+        const QPen pen = linePen(line);
+        p.setRenderHint(QPainter::Antialiasing, !pen.isCosmetic());
         p.setPen(pen);
         for (int i = 0; i < line.segmentCount; ++i) {
             const PixelSegment& seg = line.segments[i];
+            if (seg.a.x == seg.b.x && seg.a.y == seg.b.y) {
+                // An RF band of no width: each product is one point, shown
+                // as a short dash at its frequency.
+                p.drawLine(QPointF(seg.a.x - PointDashPx, seg.a.y), QPointF(seg.a.x + PointDashPx, seg.a.y));
+                continue;
+            }
             p.drawLine(QPointF(seg.a.x, seg.a.y), QPointF(seg.b.x, seg.b.y));
         }
     }
