@@ -1,7 +1,6 @@
 #include "planner_tab.h"
 
 #include "band_csv.h"
-#include "chart_hover.h"
 #include "chart_links.h"
 #include "conversions.h"
 #include "planner_widget.h"
@@ -126,12 +125,10 @@ void PlannerTab::buildControls()
     layout->addLayout(side, 2);
 }
 
-void PlannerTab::setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax,
-                           FreqUnit unit)
+void PlannerTab::setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax)
 {
     band_ = band;
     levels_ = levels;
-    unit_ = unit;
     if (band && !defaulted_)
         fillDefaults(*band, nMax, mMax);
     replan();

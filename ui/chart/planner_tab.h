@@ -1,7 +1,6 @@
 #pragma once
 
 #include "band_setup.h"
-#include "freq_unit.h"
 #include "if_planner.h"
 #include "product_levels.h"
 
@@ -33,8 +32,7 @@ public:
 
     // The solved RF band (none before a solve or when it has no point), its
     // levels and harmonic limits. The inputs get defaults from the first band.
-    void setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax,
-                   FreqUnit unit);
+    void setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax);
     void setCriteria(const SpurCriteria& criteria);
     // Where "Use this plan" writes; null disables it.
     void setTarget(PlanTarget* target);
@@ -65,7 +63,6 @@ private:
     std::optional<Interval> band_;
     ProductLevels levels_;
     SpurCriteria criteria_;
-    FreqUnit unit_ = FreqUnit::GHz;
     PlanTarget* target_ = nullptr;
     std::optional<IfPlan> plan_;
     bool defaulted_ = false;

@@ -2,7 +2,6 @@
 
 #include "band_csv.h"
 #include "chart_files.h"
-#include "chart_hover.h"
 #include "chart_links.h"
 #include "chart_paint.h"
 #include "chart_view.h"
@@ -229,8 +228,7 @@ void SpurChartWindow::rebuildContent()
     chartView->setContent(content());
     setPointOnScreen(point_);
     planner->setSource(setup ? std::optional<Interval>(setup->rfBand) : std::nullopt,
-                       setup ? setup->levels : ProductLevels{}, setup ? setup->nMax : 0, setup ? setup->mMax : 0,
-                       analysis_ ? analysis_->unit() : FreqUnit::GHz);
+                       setup ? setup->levels : ProductLevels{}, setup ? setup->nMax : 0, setup ? setup->mMax : 0);
     showBands();
 }
 
