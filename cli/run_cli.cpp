@@ -1,5 +1,6 @@
 #include "run_cli.h"
 
+#include "chart_options.h"
 #include "input_check.h"
 #include "output_options.h"
 #include "setup_options.h"
@@ -57,6 +58,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     tableOptions.addTo(app);
     OutputOptions outputOptions;
     outputOptions.addTo(app);
+    ChartOptions chartOptions;
+    chartOptions.addTo(app);
 
     try {
         app.parse(reversed(args));
@@ -82,6 +85,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (const auto warning = TableOptions::rangeWarning(std::get<AnalysisSetup>(setup)))
         err << ProgramName << ": warning: " << *warning << '\n';
 
+    if (chartOptions.chosen()) {
+        const auto chart = chartOptions.render(std::get<Analysis>(analysis));
+        if (const auto* fault = std::get_if<InputFault>(&chart))
+            return badInput(err, fault->message);
+        return emit(outputOptions.file(), std::get<std::string>(chart), out, err);
+    }
     const std::string text = OutputOptions::render(std::get<OutputFormat>(format), std::get<Analysis>(analysis),
                                                    std::get<AnalysisSetup>(setup));
     return emit(outputOptions.file(), text, out, err);

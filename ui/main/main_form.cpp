@@ -194,6 +194,7 @@ MainForm::MainForm(FormSurface& client, QMenuBar& menuBar)
     mnuKHz = named<QAction>(menuBar, "mnuKHz");
     mnuMixer = named<QAction>(menuBar, "mnuMixer");
     mnuOrder = named<QAction>(menuBar, "mnuOrder");
+    mnuSpurChart = named<QAction>(menuBar, "mnuSpurChart");
     mnuSpurTable = named<QAction>(menuBar, "mnuSpurTable");
     mnuAboutOrvex = named<QAction>(menuBar, "mnuAboutOrvex");
     mnuRarEzer = named<QAction>(menuBar, "mnuRarEzer");

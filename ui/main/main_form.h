@@ -81,6 +81,7 @@ public:
     QAction* mnuKHz;
     QAction* mnuMixer;
     QAction* mnuOrder;
+    QAction* mnuSpurChart;
     QAction* mnuSpurTable;
     QAction* mnuAboutOrvex;
     QAction* mnuRarEzer;

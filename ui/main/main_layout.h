@@ -220,6 +220,7 @@ inline constexpr MenuEntry Menus[] = {
     {"mnuOrder", "mnuOptions", "Order Form"},
     // The program's own additions: files, export and the extra windows.
     {"mnuTools", nullptr, "&Tools"},
+    {"mnuSpurChart", "mnuTools", "Spur &Chart..."},
     {"mnuSpurTable", "mnuTools", "&Spur Table..."},
     {"mnuAboutOrvex", nullptr, "&About"},
     {"mnuRarEzer", nullptr, "&Help"},

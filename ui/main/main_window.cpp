@@ -24,6 +24,8 @@
 #include "secondary_commands.h"
 #include "single_window.h"
 #include "solve_command.h"
+#include "spur_chart_access.h"
+#include "spur_chart_window.h"
 #include "spur_grid.h"
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
@@ -62,6 +64,9 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     secondary_ = new SecondaryCommands(*this, *form_, messages_, this);
     analyzerCommands_ = new AnalyzerCommands(*this, *form_, session_, *analyzer_, *grid_, *cells_, messages_, *focus_,
                                              gate, this);
+    spurChart_ = new SpurChartAccess(*this, *form_, session_, analyzerCommands_->step(), messages_, nullptr, this);
+    connect(spurChart_, &SpurChartAccess::created, this,
+            [this](SpurChartWindow* chart) { installHelpKey(*chart, &messages_); });
     spurTable_ = new SpurTableCommand(*this, *form_, *mixer_, session_, messages_, this);
     connect(form_->mnuMixer, &QAction::triggered, mixer_, &MixerAccess::show);
     connect(mixer_, &MixerAccess::created, this, &MainWindow::offerMixerHelp);
@@ -196,6 +201,7 @@ void MainWindow::closeSecondaryWindows()
     spurTable_->close();
     singleWindow<AboutWindow>().close();
     singleWindow<OrderWindow>().close();
+    spurChart_->close();
     singleWindow<HelpViewer>().close();
 }
 

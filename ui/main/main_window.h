@@ -22,6 +22,7 @@ class MixerAccess;
 class MixerWindow;
 class SecondaryCommands;
 class SolveCommand;
+class SpurChartAccess;
 class SpurGrid;
 class SpurGridModel;
 class SpurGridView;
@@ -51,6 +52,7 @@ public:
     AnalyzerWidget& analyzer() const { return *analyzer_; }
     MixerAccess& mixer() const { return *mixer_; }
     FocusWatcher& focusWatcher() const { return *focus_; }
+    SpurChartAccess& spurChart() const { return *spurChart_; }
     ButtonKeys& keys() const { return *keys_; }
     SpurTableCommand& spurTable() const { return *spurTable_; }
 
@@ -83,6 +85,7 @@ private:
     SolveCommand* solve_ = nullptr;
     SecondaryCommands* secondary_ = nullptr;
     FieldRules* fieldRules_ = nullptr;
+    SpurChartAccess* spurChart_ = nullptr;
     ButtonKeys* keys_ = nullptr;
     SpurTableCommand* spurTable_ = nullptr;
 };

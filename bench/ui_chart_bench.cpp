@@ -1,0 +1,81 @@
+// The Spur Chart at 12 x 12 harmonics while the threshold slider moves: each
+// step recomputes the free bands, refills the band list and repaints the
+// chart, as dragging the slider does frame by frame.
+
+#include "chart_files.h"
+#include "chart_widget.h"
+#include "qt_bench.h"
+#include "spur_chart_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSlider>
+
+#include <variant>
+
+namespace {
+
+class NoFiles : public orvex::FileChooser {
+public:
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+orvex::Analysis analysis12x12()
+{
+    orvex::AnalysisSetup setup;
+    setup.loHarmonics = "12";
+    setup.rfHarmonics = "12";
+    return std::get<orvex::Analysis>(orvex::analyse(setup));
+}
+
+void BM_ThresholdSlideRepaint12x12(benchmark::State& state)
+{
+    orvex::bench::CountingSink messages;
+    NoFiles files;
+    const orvex::Analysis analysis = analysis12x12();
+    orvex::SpurChartWindow window(messages, files);
+    window.resize(1100, 640);
+    window.setAnalysis(&analysis);
+    window.setMarkers(37, 40);
+    window.setPointOnScreen(5);
+    if (!orvex::bench::showActive(window, state))
+        return;
+    QCoreApplication::processEvents();
+    int db = -120;
+    for (auto _ : state) {
+        db = db >= 0 ? -120 : db + 1;
+        window.sldThreshold->setValue(db);
+        window.chartView->repaint();
+    }
+    state.counters["lines"] = static_cast<double>(window.content()->lines.size());
+}
+BENCHMARK(BM_ThresholdSlideRepaint12x12)->Unit(benchmark::kMillisecond);
+
+// The same step as the event loop serves it: every control the move changed
+// (chart, band list, spin box, slider, status line) is repainted.
+void BM_ThresholdSlideFrame12x12(benchmark::State& state)
+{
+    orvex::bench::CountingSink messages;
+    NoFiles files;
+    const orvex::Analysis analysis = analysis12x12();
+    orvex::SpurChartWindow window(messages, files);
+    window.resize(1100, 640);
+    window.setAnalysis(&analysis);
+    window.setMarkers(37, 40);
+    window.setPointOnScreen(5);
+    if (!orvex::bench::showActive(window, state))
+        return;
+    QCoreApplication::processEvents();
+    int db = -120;
+    for (auto _ : state) {
+        db = db >= 0 ? -120 : db + 1;
+        window.sldThreshold->setValue(db);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ThresholdSlideFrame12x12)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return orvex::bench::runQtBenchmarks(argc, argv); }

@@ -1,0 +1,44 @@
+#include "band_csv.h"
+
+#include "conversions.h"
+
+namespace orvex {
+
+namespace {
+
+std::string number(double value)
+{
+    return doubleToPlainText(value + 0.0); // no "-0"
+}
+
+} // namespace
+
+std::string productText(const std::optional<ProductId>& id)
+{
+    if (!id)
+        return {};
+    return productName(*id) + " " + kindText(id->kind);
+}
+
+std::string freeBandsCsv(const std::vector<FreeBand>& bands)
+{
+    std::string csv = "start,stop,width,closed_below_by,closed_above_by\n";
+    for (const FreeBand& band : bands) {
+        csv += number(band.rf.from) + "," + number(band.rf.to) + "," + number(band.rf.width()) + ",";
+        csv += productText(band.below) + "," + productText(band.above) + "\n";
+    }
+    return csv;
+}
+
+std::string planZonesCsv(const IfPlan& plan)
+{
+    std::string csv = "if_centre_from,if_centre_to,lo_from,lo_to,closed_below_by,closed_above_by\n";
+    for (const PlanZone& zone : plan.zones) {
+        csv += number(zone.ifCentre.from) + "," + number(zone.ifCentre.to) + ",";
+        csv += number(zone.lo.from) + "," + number(zone.lo.to) + ",";
+        csv += productText(zone.below) + "," + productText(zone.above) + "\n";
+    }
+    return csv;
+}
+
+} // namespace orvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis.h"
+#include "if_planner.h"
+
+namespace orvex {
+
+// How the spur chart acts on the main window: it puts an RF point of the last
+// solve on the analyzer screen, as "+" shows one, and writes a frequency plan
+// into the input fields, as if typed.
+class RfPointTarget {
+public:
+    virtual ~RfPointTarget() = default;
+    virtual void showRfPoint(int point) = 0;
+};
+
+// The values "Use this plan" writes: the LO and the display range.
+struct PlanChoice {
+    double lo = 0;
+    double dispStart = 0;
+    double dispStop = 0;
+};
+
+class PlanTarget {
+public:
+    virtual ~PlanTarget() = default;
+    virtual void usePlan(const PlanChoice& choice) = 0;
+};
+
+// The solve's RF point nearest to rf, the lower one of two as near; -1 when
+// the solve has no point.
+int nearestRfPoint(const Analysis& analysis, double rf);
+
+// The plan for a zone: the IF centre in its middle, furthest from the spurs
+// that close it, the LO that centre implies, and the IF band around it as the
+// display range. A display range cannot start below 0: the IF band's lower
+// edge is held at 0 there.
+PlanChoice choosePlan(const IfPlan& plan, const PlanZone& zone);
+
+} // namespace orvex

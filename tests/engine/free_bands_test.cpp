@@ -1,0 +1,267 @@
+#include "free_bands.h"
+#include "spur_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+using reference::describe;
+
+struct Level {
+    int n;
+    int m;
+    double db;
+};
+
+BandSetup makeSetup(double lo, Interval band, double low, double high, int nMax, int mMax,
+                    std::initializer_list<Level> levels, bool sumOnly = false)
+{
+    BandSetup s;
+    s.lo = lo;
+    s.rfBand = band;
+    s.dispLow = low;
+    s.dispHigh = high;
+    s.nMax = nMax;
+    s.mMax = mMax;
+    s.sumOnly = sumOnly;
+    for (const Level& l : levels)
+        s.levels.db[l.n][l.m] = l.db;
+    return s;
+}
+
+struct Expected {
+    double from;
+    double to;
+    std::string below;
+    std::string above;
+};
+
+struct BandCase {
+    const char* name;
+    BandSetup setup;
+    SpurCriteria criteria;
+    std::vector<Expected> bands;
+};
+
+const SpurCriteria KnownOnly{-100, true};
+
+// Worked by hand. Where a row lists few levels and counts known levels only,
+// those products alone are spurs.
+const BandCase Cases[] = {
+    {"FoldInsideTheBandRangeFromZero", makeSetup(10, {0, 10}, 0, 2, 1, 2, {{1, 2, -50}}), KnownOnly,
+     // |10 - 2 RF| <= 2 for RF 4 to 6, the fold at 5
+     {{0, 4, "-", "1x2 diff"}, {6, 10, "1x2 diff", "-"}}},
+    {"FoldInsideTheBandRangeAboveZero", makeSetup(10, {0, 10}, 1, 2, 1, 2, {{1, 2, -50}}), KnownOnly,
+     // within 1 to 2 for RF 4 to 4.5 and 5.5 to 6: free again around the fold
+     {{0, 4, "-", "1x2 diff"}, {4.5, 5.5, "1x2 diff", "1x2 diff"}, {6, 10, "1x2 diff", "-"}}},
+    {"FoldTouchesARangeOfNoWidth", makeSetup(10, {0, 10}, 0, 0, 1, 2, {{1, 2, -50}}), KnownOnly,
+     {{0, 5, "-", "1x2 diff"}, {5, 10, "1x2 diff", "-"}}},
+    {"ConstantNx0InRangeClosesEverything", makeSetup(10, {1, 3}, 15, 25, 2, 1, {{2, 0, -20}}), KnownOnly, {}},
+    {"ConstantNx0OutOfRangeClosesNothing", makeSetup(10, {1, 3}, 21, 25, 2, 1, {{2, 0, -20}}), KnownOnly,
+     {{1, 3, "-", "-"}}},
+    {"BandOfNoWidthFree", makeSetup(10, {2, 2}, 11, 13, 1, 2, {{1, 2, -30}}), KnownOnly, {{2, 2, "-", "-"}}},
+    {"BandOfNoWidthClosed", makeSetup(10, {2, 2}, 13, 15, 1, 2, {{1, 2, -30}}), KnownOnly, {}},
+    {"TouchesTheRangeAtTheBandStart", makeSetup(24, {12.5, 16.5}, 30, 50, 0, 4, {{0, 4, -89}}), KnownOnly,
+     // 4 x 12.5 is exactly 50
+     {{12.5, 16.5, "0x4 sum", "-"}}},
+    {"TouchesTheRangeAtTheBandStop", makeSetup(24, {12.5, 16.5}, 66, 80, 0, 4, {{0, 4, -89}}), KnownOnly,
+     {{12.5, 16.5, "-", "0x4 sum"}}},
+    {"StrongerOfTwoNamedAtASharedEdge",
+     makeSetup(10, {0, 10}, 14, 16, 2, 2,
+               {{0, 1, -10}, {0, 2, -20}, {1, 0, -10}, {1, 1, 0}, {1, 2, -30}, {2, 0, -10}, {2, 1, -40}, {2, 2, -25}}),
+     KnownOnly,
+     // 1x2 sum and 2x2 diff both for RF 2 to 3, 2x1 diff 4 to 6, 0x2 sum 7 to 8
+     {{0, 2, "-", "2x2 diff"}, {3, 4, "2x2 diff", "2x1 diff"}, {6, 7, "2x1 diff", "0x2 sum"}, {8, 10, "0x2 sum", "-"}}},
+    {"SumOnlyLeavesTheDifferencesOut",
+     makeSetup(10, {0, 10}, 14, 16, 2, 2,
+               {{0, 1, -10}, {0, 2, -20}, {1, 0, -10}, {1, 1, 0}, {1, 2, -30}, {2, 0, -10}, {2, 1, -40}, {2, 2, -25}},
+               true),
+     KnownOnly, {{0, 2, "-", "1x2 sum"}, {3, 7, "1x2 sum", "0x2 sum"}, {8, 10, "0x2 sum", "-"}}},
+    {"WantedOneByOneNeverCloses", makeSetup(10, {1, 3}, 8, 12, 1, 1, {{1, 1, 0}, {1, 0, -50}, {0, 1, -20}}),
+     SpurCriteria{-40, true}, {{1, 3, "-", "-"}}},
+    {"WeakProductClosesBelowALowerThreshold", makeSetup(10, {1, 3}, 8, 12, 1, 1, {{1, 1, 0}, {1, 0, -50}, {0, 1, -20}}),
+     SpurCriteria{-60, true}, {}},
+    {"ProductWithoutLevelCountsByDefault", makeSetup(10, {1, 3}, 8, 12, 1, 1, {{1, 1, 0}}), SpurCriteria{-100, false},
+     {}},
+    {"ProductWithoutLevelIgnoredWhenKnownOnly", makeSetup(10, {1, 3}, 8, 12, 1, 1, {{1, 1, 0}}), KnownOnly,
+     {{1, 3, "-", "-"}}},
+    {"InvertedDisplayRangeAdmitsNothing", makeSetup(10, {1, 3}, 25, 15, 2, 1, {}), SpurCriteria{}, {{1, 3, "-", "-"}}},
+};
+
+class FreeBandsTest : public testing::TestWithParam<BandCase> {};
+
+TEST_P(FreeBandsTest, MatchesTheHandWorkedBands)
+{
+    const BandCase& c = GetParam();
+    const std::vector<FreeBand> bands = freeBands(c.setup, c.criteria);
+    ASSERT_EQ(bands.size(), c.bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE("band " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(bands[i].rf.from, c.bands[i].from);
+        EXPECT_DOUBLE_EQ(bands[i].rf.to, c.bands[i].to);
+        EXPECT_EQ(describe(bands[i].below), c.bands[i].below);
+        EXPECT_EQ(describe(bands[i].above), c.bands[i].above);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWorked, FreeBandsTest, testing::ValuesIn(Cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct CrossingCase {
+    const char* name;
+    ProductId id;
+    double frequency;
+    std::vector<double> expected;
+};
+
+// LO 10, RF 0 to 10.
+const CrossingCase Crossings[] = {
+    {"DifferenceEitherSideOfItsFold", {1, 2, ProductKind::Difference}, 2, {4, 6}},
+    {"DifferenceAtItsFold", {1, 2, ProductKind::Difference}, 0, {5}},
+    {"SumOnce", {1, 2, ProductKind::Sum}, 14, {2}},
+    {"SumBeyondTheBand", {1, 2, ProductKind::Sum}, 40, {}},
+    {"ConstantNowhere", {2, 0, ProductKind::Sum}, 20, {}},
+};
+
+TEST(ProductLineTest, CrossesAFrequencyWhereItsFormulaSays)
+{
+    for (const CrossingCase& c : Crossings) {
+        SCOPED_TRACE(c.name);
+        const FrequencyLine line = frequencyLine(c.id, 10, {0, 10});
+        const RfPoints found = rfCrossing(line, c.frequency);
+        ASSERT_EQ(found.count, static_cast<int>(c.expected.size()));
+        for (int i = 0; i < found.count; ++i) {
+            EXPECT_DOUBLE_EQ(found.at[i], c.expected[i]);
+            EXPECT_NEAR(productFrequency(c.id, 10, found.at[i]), c.frequency, 1e-12);
+        }
+    }
+}
+
+BandSetup startUpSetup()
+{
+    return *bandSetup(std::get<Analysis>(analyse(AnalysisSetup{})));
+}
+
+TEST(FreeBandsStartUp, TheTwoTimesLoAt48ClosesTheWholeBand)
+{
+    EXPECT_TRUE(freeBands(startUpSetup(), SpurCriteria{}).empty());
+    // Above its -14 dB nothing but the wanted outputs is in range.
+    const std::vector<FreeBand> above = freeBands(startUpSetup(), SpurCriteria{-13, false});
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_EQ(above[0].rf, (Interval{12.5, 16.5}));
+}
+
+// Display range 36 to 40: 0x3 sum for RF 12.5 to 40/3, 1x5 diff 12.5 to 12.8,
+// 4x4 diff 14 to 15, 1x4 diff 15 to 16, 3x2 and 5x5 diff 16 to 16.5.
+TEST(FreeBandsStartUp, NarrowRangeLeavesOneGap)
+{
+    AnalysisSetup setup;
+    setup.dispStart = "36";
+    setup.dispStop = "40";
+    const std::vector<FreeBand> bands = freeBands(*bandSetup(std::get<Analysis>(analyse(setup))), SpurCriteria{});
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_DOUBLE_EQ(bands[0].rf.from, 40.0 / 3.0);
+    EXPECT_DOUBLE_EQ(bands[0].rf.to, 14.0);
+    EXPECT_EQ(describe(bands[0].below), "0x3 sum");
+    EXPECT_EQ(describe(bands[0].above), "4x4 diff");
+}
+
+TEST(FreeBandsStartUp, NoRfPointNoBand)
+{
+    AnalysisSetup setup;
+    setup.steps = "-1";
+    EXPECT_FALSE(bandSetup(std::get<Analysis>(analyse(setup))).has_value());
+}
+
+// A random setup: LO, band (now and then of no width), display range (now and
+// then of no width or inverted), harmonics up to 12, levels from the model
+// with random drives and a few levels dropped, and random criteria.
+struct RandomCase {
+    BandSetup setup;
+    SpurCriteria criteria;
+};
+
+RandomCase randomCase(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    const auto chance = [&](double p) { return uniform(0, 1) < p; };
+    RandomCase c;
+    BandSetup& s = c.setup;
+    s.lo = static_cast<float>(uniform(0.5, 30));
+    const double from = static_cast<float>(uniform(0, 20));
+    s.rfBand = {from, chance(0.05) ? from : static_cast<float>(from + uniform(0.1, 10))};
+    const double centre = uniform(0, 60);
+    const double half = chance(0.05) ? 0 : uniform(0.2, 15);
+    s.dispLow = centre - half;
+    s.dispHigh = chance(0.03) ? centre - 2 * half - 1 : centre + half;
+    s.nMax = std::uniform_int_distribution<int>(0, 12)(rng);
+    s.mMax = std::uniform_int_distribution<int>(0, 12)(rng);
+    s.sumOnly = chance(0.1);
+    s.levels = builtInLevels(LevelInputs{uniform(-5, 15), uniform(-20, 5), 8, 25, 25});
+    for (int k = 0; k < 3; ++k)
+        s.levels.db[std::uniform_int_distribution<int>(0, 6)(rng)][std::uniform_int_distribution<int>(0, 5)(rng)].reset();
+    c.criteria = {uniform(-110, 5), chance(0.5)};
+    return c;
+}
+
+// Points this close to a band's edge (relative to the RF magnitude) are left to
+// the closed form: a sample there judges rounding, not the method.
+constexpr double EdgeMargin = 1e-9;
+
+TEST(FreeBandsRandom, AgreeWithSamplingOnRandomSetups)
+{
+    int freeSamples = 0;
+    int closedSamples = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        const RandomCase c = randomCase(seed);
+        const BandSetup& s = c.setup;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<FreeBand> bands = freeBands(s, c.criteria);
+        const double margin = EdgeMargin * std::max(1.0, std::fabs(s.rfBand.to));
+
+        double previous = -INFINITY;
+        for (const FreeBand& band : bands) {
+            ASSERT_LE(band.rf.from, band.rf.to);
+            ASSERT_GE(band.rf.from, previous) << "bands overlap or are out of order"; // a spur at one point may part two
+            ASSERT_TRUE(s.rfBand.contains(band.rf.from) && s.rfBand.contains(band.rf.to));
+            previous = band.rf.to;
+            // A closing spur is in range at its edge; no closer means the band's end.
+            EXPECT_EQ(band.below.has_value(), band.rf.from > s.rfBand.from);
+            EXPECT_EQ(band.above.has_value(), band.rf.to < s.rfBand.to);
+            for (int k = 1; k < 32; ++k) {
+                const double rf = band.rf.from + band.rf.width() * k / 32.0;
+                if (rf - band.rf.from > margin && band.rf.to - rf > margin) {
+                    ASSERT_FALSE(reference::spurInRangeAt(s, c.criteria, rf)) << "inside a free band at " << rf;
+                    ++freeSamples;
+                }
+            }
+        }
+        if (s.rfBand.width() == 0) {
+            EXPECT_EQ(bands.empty(), reference::spurInRangeAt(s, c.criteria, s.rfBand.from).has_value());
+            continue;
+        }
+        for (int k = 0; k <= 400; ++k) {
+            const double rf = s.rfBand.from + s.rfBand.width() * k / 400.0;
+            bool nearOrInside = false;
+            for (const FreeBand& band : bands)
+                nearOrInside = nearOrInside || (rf > band.rf.from - margin && rf < band.rf.to + margin);
+            if (!nearOrInside) {
+                ASSERT_TRUE(reference::spurInRangeAt(s, c.criteria, rf)) << "outside every free band at " << rf;
+                ++closedSamples;
+            }
+        }
+    }
+    // Both sides were really tried.
+    EXPECT_GT(freeSamples, 4000);
+    EXPECT_GT(closedSamples, 10000);
+}
+
+} // namespace
+} // namespace orvex

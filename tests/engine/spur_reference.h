@@ -1,0 +1,72 @@
+#pragma once
+
+// Brute force for the closed-form spur intervals: evaluate every product's
+// frequency at one RF (or one IF centre) and look. Slow and obviously right;
+// the tests sample it.
+
+#include "band_setup.h"
+#include "free_bands.h"
+#include "if_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace orvex::reference {
+
+inline std::string describe(const std::optional<ProductId>& id)
+{
+    if (!id)
+        return "-";
+    return productName(*id) + (id->kind == ProductKind::Sum ? " sum" : " diff");
+}
+
+// Is some spur of the setup inside the display range at this RF?
+inline std::optional<ProductId> spurInRangeAt(const BandSetup& setup, const SpurCriteria& criteria, double rf)
+{
+    for (const ProductId& id : setupProducts(setup.nMax, setup.mMax, setup.sumOnly)) {
+        if (!countsAsSpur(id, setup.levels.at(id.n, id.m), criteria))
+            continue;
+        const double f = productFrequency(id, setup.lo, rf);
+        if (setup.dispLow <= f && f <= setup.dispHigh)
+            return id;
+    }
+    return std::nullopt;
+}
+
+// The lowest and highest frequency of a product over the band: a continuous
+// line of at most two straight pieces reaches its extremes at the band's ends
+// or at the fold.
+inline Interval frequencySpan(const ProductId& id, double lo, const Interval& band)
+{
+    double low = std::min(productFrequency(id, lo, band.from), productFrequency(id, lo, band.to));
+    double high = std::max(productFrequency(id, lo, band.from), productFrequency(id, lo, band.to));
+    if (id.kind == ProductKind::Difference && id.m > 0) {
+        const double fold = id.n * lo / id.m;
+        if (band.contains(fold)) {
+            low = std::min(low, productFrequency(id, lo, fold));
+            high = std::max(high, productFrequency(id, lo, fold));
+        }
+    }
+    return {low, high};
+}
+
+// Does some spur fall into the IF band around this centre for some RF?
+inline std::optional<ProductId> spurInIfBandAt(const PlanRequest& request, const ProductLevels& levels, double centre)
+{
+    const double rfCentre = (request.rfBand.from + request.rfBand.to) / 2;
+    const double lo = loForIf(request.side, rfCentre, centre);
+    const double half = request.ifBandwidth / 2;
+    for (const ProductId& id : setupProducts(request.nMax, request.mMax, false)) {
+        const std::optional<double> level = levels.at(id.n, id.m);
+        if (id == wantedProduct(request.side) || !meetsCriteria(level, request.criteria))
+            continue;
+        const Interval span = frequencySpan(id, lo, request.rfBand);
+        if (span.from <= centre + half && span.to >= centre - half)
+            return id;
+    }
+    return std::nullopt;
+}
+
+} // namespace orvex::reference

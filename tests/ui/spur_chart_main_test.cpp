@@ -1,0 +1,131 @@
+#include "main_window_fixture.h"
+#include "mixer_window.h"
+
+#include "planner_tab.h"
+#include "spur_chart_access.h"
+#include "spur_chart_window.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+
+namespace orvex {
+namespace {
+
+using SpurChartMainTest = MainWindowTest;
+
+TEST_F(SpurChartMainTest, ToolsMenuOpensOneModelessChartOwnedByTheWindow)
+{
+    const QMenu* tools = window->findChild<QMenu*>("mnuTools");
+    ASSERT_NE(tools, nullptr);
+    ASSERT_FALSE(tools->actions().isEmpty());
+    const QAction* item = tools->actions().front();
+    EXPECT_EQ(item->objectName(), "mnuSpurChart");
+    EXPECT_EQ(item->text(), "Spur &Chart...");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    EXPECT_EQ(window->spurChart().window(), nullptr) << "made on first use";
+    form().mnuSpurChart->trigger();
+    SpurChartWindow* chart = window->spurChart().window();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->isModal());
+    EXPECT_EQ(chart->parentWidget(), window.get());
+    form().mnuSpurChart->trigger();
+    EXPECT_EQ(window->spurChart().window(), chart) << "one window, raised again";
+
+    chart->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->spurChart().window(), nullptr) << "closing discards it";
+    form().mnuSpurChart->trigger();
+    ASSERT_NE(window->spurChart().window(), nullptr);
+    window->close();
+    EXPECT_EQ(window->spurChart().window(), nullptr) << "the main window takes it along";
+}
+
+TEST_F(SpurChartMainTest, ShowingAnRfPointStepsThere)
+{
+    window->spurChart().showRfPoint(3);
+    EXPECT_EQ(form().lblStepPointer->text(), "0") << "no solve yet: the step buttons are off";
+    solve();
+    window->spurChart().showRfPoint(3);
+    EXPECT_EQ(form().txtRFDisFreq->text(), "13.7 GHz");
+    EXPECT_EQ(form().lblStepPointer->text(), "4");
+}
+
+TEST_F(SpurChartMainTest, UseThisPlanWritesTheFieldsAsIfTyped)
+{
+    solve();
+    ASSERT_TRUE(form().cmdSweep->isEnabled());
+    window->spurChart().usePlan({16.25, 1.25, 2.25});
+    EXPECT_EQ(form().txtLOFreq->text(), "16.25");
+    EXPECT_EQ(form().txtIFStart->text(), "1.25");
+    EXPECT_EQ(form().txtIFStop->text(), "2.25");
+    EXPECT_FALSE(form().cmdSweep->isEnabled()) << "the matrix is stale, as after typing";
+    EXPECT_FALSE(form().cmdSingleStep->isEnabled());
+    EXPECT_EQ(form().lblIfDispLo->text(), "30") << "the range labels wait for the next solve";
+    solve();
+    EXPECT_TRUE(form().cmdSweep->isEnabled());
+    EXPECT_TRUE(sink.shown.empty()) << "the values pass the fields' checks";
+}
+
+TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
+{
+    form().mnuSpurChart->trigger();
+    SpurChartWindow& chart = *window->spurChart().window();
+    EXPECT_EQ(chart.content(), nullptr) << "nothing solved yet";
+
+    solve();
+    ASSERT_NE(chart.content(), nullptr);
+    EXPECT_EQ(chart.content()->setup.rfBand, (Interval{12.5, 16.5}));
+    EXPECT_FALSE(chart.content()->pointRf.has_value()) << "no step on screen after a solve";
+    EXPECT_FALSE(chart.content()->marker1.has_value());
+
+    QTest::mouseClick(form().cmdSingleStep, Qt::LeftButton);
+    ASSERT_TRUE(chart.content()->pointRf.has_value());
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 12.5);
+    EXPECT_EQ(chart.content()->marker1, 37.0);
+    EXPECT_EQ(chart.content()->marker2, 40.0);
+    QTest::mouseClick(form().cmdSTEPBACK, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 16.5) << "\"-\" from point 0 wraps to the last";
+
+    // -14 dB for 2 x LO at start-up; a stronger LO drive raises it.
+    const auto twoLo = [&] { return chart.content()->setup.levels.at(2, 0); };
+    EXPECT_EQ(twoLo(), -14.0);
+    form().txtLOPower->setFocus();
+    form().txtLOPower->setText("10");
+    form().txtRFPower->setFocus();
+    EXPECT_EQ(twoLo(), -12.0);
+
+    // Another solve: the chart follows, and a band click steps there.
+    form().cboLOHar->setCurrentText("2");
+    form().cboRFHar->setCurrentText("1");
+    solve();
+    EXPECT_EQ(chart.content()->lines.size(), setupProducts(2, 1, false).size());
+    chart.spnThreshold->setValue(-11); // above 2 x LO, now at -12 dB
+    ASSERT_EQ(chart.lstFreeBands->rowCount(), 1);
+    QTest::mouseClick(chart.lstFreeBands->viewport(), Qt::LeftButton, {},
+                      chart.lstFreeBands->visualRect(chart.lstFreeBands->model()->index(0, 0)).center());
+    EXPECT_EQ(form().txtRFDisFreq->text(), "14.5 GHz") << "the step nearest the band's centre";
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 14.5);
+}
+
+TEST_F(SpurChartMainTest, OpenedAfterTheSolveShowsIt)
+{
+    solve();
+    QTest::mouseClick(form().cmdSingleStep, Qt::LeftButton);
+    form().mnuSpurChart->trigger();
+    const SpurChartWindow& chart = *window->spurChart().window();
+    ASSERT_NE(chart.content(), nullptr);
+    EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 12.5);
+    EXPECT_EQ(chart.content()->marker1, 37.0);
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,278 @@
+#include "chart_files.h"
+#include "chart_links.h"
+#include "chart_widget.h"
+#include "planner_tab.h"
+#include "planner_widget.h"
+#include "scripted_message_sink.h"
+#include "spur_chart_window.h"
+#include "test_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+class ScriptedFiles : public FileChooser {
+public:
+    QString answer;
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return answer; }
+};
+
+class RecordingTargets : public RfPointTarget, public PlanTarget {
+public:
+    std::vector<int> points;
+    std::vector<PlanChoice> plans;
+    void showRfPoint(int point) override { points.push_back(point); }
+    void usePlan(const PlanChoice& choice) override { plans.push_back(choice); }
+};
+
+Analysis analysisOf(const char* loHar = "6", const char* rfHar = "5")
+{
+    AnalysisSetup setup;
+    setup.loHarmonics = loHar;
+    setup.rfHarmonics = rfHar;
+    return std::get<Analysis>(analyse(setup));
+}
+
+// A shown, active Spur Chart window over the start-up solve.
+class SpurChartWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<SpurChartWindow>(sink, files);
+        window->resize(1000, 600);
+        window->setAnalysis(&analysis);
+        window->setTargets(&targets, &targets);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    int bandRows() const { return window->lstFreeBands->rowCount(); }
+    QString bandCell(int row, int col) const { return window->lstFreeBands->item(row, col)->text(); }
+
+    // A point on the 2 x LO line at 48 GHz, in the chart widget, as painted.
+    QPoint onTheFlatLine() const
+    {
+        const ChartScene& scene = window->chartView->scene();
+        for (const ChartLine& line : scene.lines)
+            if (window->content()->lines[line.line].line.id == ProductId{2, 0, ProductKind::Sum})
+                return QPointF((line.segments[0].a.x + line.segments[0].b.x) / 2 + 7, line.segments[0].a.y).toPoint();
+        ADD_FAILURE() << "no 2x0 line painted";
+        return {};
+    }
+
+    void repaint() { window->chartView->repaint(); }
+
+    Analysis analysis = analysisOf();
+    test::ScriptedMessageSink sink;
+    ScriptedFiles files;
+    RecordingTargets targets;
+    std::unique_ptr<SpurChartWindow> window;
+};
+
+TEST_F(SpurChartWindowTest, FollowsTheSolveAndLetsGo)
+{
+    EXPECT_EQ(window->objectName(), "frmSpurChart");
+    EXPECT_EQ(window->windowTitle(), "Spur Chart");
+    ASSERT_NE(window->content(), nullptr);
+    EXPECT_EQ(window->content()->setup.rfBand, (Interval{12.5, 16.5}));
+    EXPECT_EQ(window->lblChartStatus->text(), "No spur-free RF band at this threshold.");
+
+    const Analysis wider = analysisOf("12", "12");
+    window->setAnalysis(&wider);
+    EXPECT_EQ(window->content()->lines.size(), setupProducts(12, 12, false).size());
+    window->setAnalysis(nullptr);
+    EXPECT_EQ(window->content(), nullptr);
+    EXPECT_EQ(bandRows(), 0);
+    EXPECT_EQ(window->lblChartStatus->text(), "Solve the matrix to see its spurs here.");
+    repaint(); // nothing to draw is no fault
+    window->setAnalysis(&analysis);
+    window->setPointOnScreen(4);
+    ASSERT_TRUE(window->content()->pointRf.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(*window->content()->pointRf), analysis.rf(4));
+    window->setPointOnScreen(-1);
+    EXPECT_FALSE(window->content()->pointRf.has_value());
+    window->setMarkers(37, std::nullopt);
+    EXPECT_EQ(window->content()->marker1, 37.0);
+    EXPECT_FALSE(window->content()->marker2.has_value());
+}
+
+TEST_F(SpurChartWindowTest, ThresholdSpinAndSliderMoveTheBandsTogether)
+{
+    EXPECT_EQ(window->spnThreshold->value(), -100);
+    EXPECT_EQ(window->sldThreshold->value(), -100);
+    EXPECT_EQ(bandRows(), 0);
+
+    window->spnThreshold->setValue(-13);
+    EXPECT_EQ(window->sldThreshold->value(), -13);
+    ASSERT_EQ(bandRows(), 1);
+    EXPECT_EQ(bandCell(0, 0), "12.5");
+    EXPECT_EQ(bandCell(0, 1), "16.5");
+    EXPECT_EQ(bandCell(0, 2), "4");
+    EXPECT_EQ(bandCell(0, 3), "");
+    EXPECT_EQ(window->lblChartStatus->text(), "1 spur-free RF band(s).");
+
+    window->sldThreshold->setValue(-50);
+    EXPECT_EQ(window->spnThreshold->value(), -50);
+    EXPECT_EQ(bandRows(), 0);
+    window->spnThreshold->setValue(-190); // beyond the slider: it stops at its end
+    EXPECT_EQ(window->sldThreshold->value(), SpurChartWindow::SliderLowest);
+    EXPECT_EQ(window->spnThreshold->value(), -190);
+}
+
+TEST_F(SpurChartWindowTest, KnownLevelsOnlyLetsProductsWithoutLevelsGo)
+{
+    const Analysis wider = analysisOf("6", "6");
+    window->setAnalysis(&wider);
+    window->spnThreshold->setValue(-13);
+    EXPECT_EQ(bandRows(), 0) << "5x6, 2x6 and 6x6 (no level) cover the band: by default they count";
+    window->chkKnownLevelsOnly->setChecked(true);
+    EXPECT_EQ(bandRows(), 1);
+}
+
+TEST_F(SpurChartWindowTest, ABandClickShowsTheNearestStep)
+{
+    window->spnThreshold->setValue(-13);
+    QTest::mouseClick(window->lstFreeBands->viewport(), Qt::LeftButton, {},
+                      window->lstFreeBands->visualRect(window->lstFreeBands->model()->index(0, 1)).center());
+    ASSERT_EQ(targets.points.size(), 1u);
+    EXPECT_EQ(targets.points[0], 5) << "14.5, the band's centre, is point 5";
+}
+
+TEST_F(SpurChartWindowTest, HoverTellsAboutTheLineUnderThePointer)
+{
+    repaint();
+    QTest::mouseMove(window->chartView, onTheFlatLine());
+    EXPECT_TRUE(window->chartView->hoverText().startsWith("2x0 sum\n")) << window->chartView->hoverText().toStdString();
+    EXPECT_TRUE(window->chartView->hoverText().endsWith("Level -14 dB"));
+    QTest::mouseMove(window->chartView, QPoint(2, 2));
+    EXPECT_TRUE(window->chartView->hoverText().isEmpty());
+}
+
+TEST_F(SpurChartWindowTest, WheelZoomsDragPansDoubleClickResets)
+{
+    repaint();
+    ChartWidget& chart = *window->chartView;
+    const Span home = chart.view().home();
+    const QPointF middle(chart.width() / 2.0, (chart.scene().plot.top + chart.scene().plot.bottom()) / 2);
+    QWheelEvent wheel(middle, chart.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chart, &wheel);
+    EXPECT_NEAR(chart.view().span().width(), home.width() / ChartWidget::ZoomPerNotch, 1e-9);
+    EXPECT_NEAR((chart.view().span().from + chart.view().span().to) / 2, 40, 0.2) << "about the pointer";
+
+    repaint();
+    const Span zoomed = chart.view().span();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, middle.toPoint());
+    QTest::mouseMove(&chart, middle.toPoint() + QPoint(0, 40));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, middle.toPoint() + QPoint(0, 40));
+    EXPECT_GT(chart.view().span().from, zoomed.from) << "dragging down shows higher frequencies";
+    EXPECT_NEAR(chart.view().span().width(), zoomed.width(), 1e-9);
+
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, middle.toPoint());
+    EXPECT_EQ(chart.view().span(), home);
+}
+
+TEST_F(SpurChartWindowTest, UseThisPlanWritesTheChosenZone)
+{
+    window->tabViews->setCurrentWidget(window->planner);
+    PlannerTab& p = *window->planner;
+    EXPECT_EQ(p.txtIfBandwidth->text(), "4") << "defaults from the solved band";
+    p.cboLoSide->setCurrentIndex(1); // high-side
+    p.txtIfBandwidth->setText("1");
+    p.txtIfFrom->setText("0.5");
+    p.txtIfTo->setText("3");
+    p.spnPlanN->setValue(1);
+    p.spnPlanM->setValue(1);
+    window->chkKnownLevelsOnly->setChecked(true);
+    ASSERT_TRUE(p.plan().has_value());
+    // High-side LO 14.5 + c: nothing but the RF feedthrough reaches the IF
+    // band below 12 ... and it lies far above: one zone, the whole range.
+    ASSERT_EQ(p.lstPlanZones->rowCount(), 1);
+    EXPECT_EQ(p.lstPlanZones->item(0, 0)->text(), "0.5");
+    ASSERT_TRUE(p.cmdUsePlan->isEnabled());
+    QTest::mouseClick(p.cmdUsePlan, Qt::LeftButton);
+    ASSERT_EQ(targets.plans.size(), 1u);
+    EXPECT_DOUBLE_EQ(targets.plans[0].lo, 14.5 + 1.75);
+    EXPECT_DOUBLE_EQ(targets.plans[0].dispStart, 1.25);
+    EXPECT_DOUBLE_EQ(targets.plans[0].dispStop, 2.25);
+
+    p.txtIfBandwidth->setText("wide");
+    EXPECT_FALSE(p.plan().has_value());
+    EXPECT_FALSE(p.cmdUsePlan->isEnabled());
+    EXPECT_EQ(p.lblPlanStatus->text(), "Please use numeric values for the IF bandwidth and range.");
+}
+
+TEST_F(SpurChartWindowTest, ExportsPicturesAndCsvThroughTheChosenFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    window->spnThreshold->setValue(-13);
+
+    files.answer = dir.filePath("chart.png");
+    window->mnuExportPicture->trigger();
+    QImage png(files.answer);
+    EXPECT_FALSE(png.isNull());
+    EXPECT_GE(png.width(), window->chartView->width());
+
+    files.answer = dir.filePath("chart.svg");
+    window->mnuExportPicture->trigger();
+    QFile svg(files.answer);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    files.answer = dir.filePath("bands.csv");
+    window->mnuExportCsv->trigger();
+    QFile csv(files.answer);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), "start,stop,width,closed_below_by,closed_above_by\n12.5,16.5,4,,\n");
+
+    window->tabViews->setCurrentWidget(window->planner);
+    files.answer = dir.filePath("zones.csv");
+    window->mnuExportCsv->trigger();
+    QFile zones(files.answer);
+    ASSERT_TRUE(zones.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(zones.readAll().startsWith("if_centre_from,if_centre_to,lo_from,lo_to,"));
+    EXPECT_TRUE(sink.shown.empty());
+
+    files.answer = dir.filePath("no/such/folder/chart.png");
+    window->mnuExportPicture->trigger();
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "The file " + files.answer.toStdString() + " could not be written.");
+
+    files.answer.clear(); // cancelled: nothing happens
+    window->mnuExportCsv->trigger();
+    EXPECT_EQ(sink.shown.size(), 1u);
+}
+
+TEST_F(SpurChartWindowTest, PrintsThroughTheWindowPrinter)
+{
+    window->mnuChartPrint->trigger();
+    // No printer offscreen: the program's one printing message, nothing else.
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "The form can't be printed.");
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,120 @@
+#include "spur_chart_access.h"
+
+#include "chart_files.h"
+#include "conversions.h"
+#include "main_form.h"
+#include "spur_chart_window.h"
+#include "step_command.h"
+#include "step_pointer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvex {
+
+namespace {
+
+QString fieldText(double value)
+{
+    return QString::fromStdString(singleToText(toSingle(value)));
+}
+
+} // namespace
+
+SpurChartAccess::SpurChartAccess(QWidget& owner, MainForm& form, AnalysisSession& session, StepCommand& step,
+                                 MessageSink& messages, FileChooser* files, QObject* parent)
+    : QObject(parent), owner_(owner), form_(form), session_(session), step_(step), messages_(messages),
+      ownFiles_(files ? nullptr : std::make_unique<DialogFileChooser>()), files_(files ? files : ownFiles_.get())
+{
+    session_.addListener(*this);
+    form_.mnuSpurChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    form_.mnuSpurChart->setShortcutContext(Qt::ApplicationShortcut);
+    connect(form_.mnuSpurChart, &QAction::triggered, this, [this] { show(); });
+}
+
+SpurChartAccess::~SpurChartAccess()
+{
+    close();
+}
+
+SpurChartWindow& SpurChartAccess::show()
+{
+    if (!window_) {
+        window_ = new SpurChartWindow(messages_, *files_, &owner_);
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->setTargets(this, this);
+        window_->resize(1100, 640);
+        window_->setAnalysis(session_.analysis());
+        window_->setPointOnScreen(session_.pointOnScreen());
+        showMarkers();
+        emit created(window_);
+    }
+    window_->show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+    return *window_;
+}
+
+SpurChartWindow* SpurChartAccess::window() const
+{
+    return window_;
+}
+
+void SpurChartAccess::close()
+{
+    delete window_.data();
+}
+
+void SpurChartAccess::solved()
+{
+    if (window_)
+        window_->setAnalysis(session_.analysis());
+}
+
+void SpurChartAccess::relevelled()
+{
+    if (window_ && session_.analysis())
+        window_->setLevels(session_.levels());
+}
+
+void SpurChartAccess::stepped(int point)
+{
+    markersPlaced_ = true;
+    if (!window_)
+        return;
+    window_->setPointOnScreen(point);
+    showMarkers();
+}
+
+// The markers stand where the last step or sweep placed them; before the
+// first there are none.
+void SpurChartAccess::showMarkers()
+{
+    if (!markersPlaced_) {
+        window_->setMarkers(std::nullopt, std::nullopt);
+        return;
+    }
+    window_->setMarkers(session_.markers().marker1, session_.markers().marker2);
+}
+
+void SpurChartAccess::showRfPoint(int point)
+{
+    if (!form_.cmdSingleStep->isEnabled())
+        return;
+    form_.lblStepPointer->setText(QString::fromStdString(stepPointerText(point)));
+    step_.step(StepDirection::Forward);
+}
+
+// Written as a user's typing writes them: each change makes the solved matrix
+// stale, as an edit does, until the next solve.
+void SpurChartAccess::usePlan(const PlanChoice& choice)
+{
+    form_.txtLOFreq->setText(fieldText(choice.lo));
+    form_.txtIFStart->setText(fieldText(choice.dispStart));
+    form_.txtIFStop->setText(fieldText(choice.dispStop));
+}
+
+} // namespace orvex

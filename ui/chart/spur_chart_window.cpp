@@ -1,0 +1,338 @@
+#include "spur_chart_window.h"
+
+#include "band_csv.h"
+#include "chart_files.h"
+#include "chart_links.h"
+#include "chart_paint.h"
+#include "chart_view.h"
+#include "chart_widget.h"
+#include "conversions.h"
+#include "message_sink.h"
+#include "planner_paint.h"
+#include "planner_tab.h"
+#include "window_printer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace orvex {
+
+namespace {
+
+const char* const BandColumns[] = {"Start", "Stop", "Width", "Closed below by", "Closed above by"};
+
+QString number(double value)
+{
+    return QString::fromStdString(singleToText(toSingle(value)));
+}
+
+Message exportFailedMessage(const QString& path)
+{
+    return {"Orvex", "The file " + path.toStdString() + " could not be written.", MessageIcon::Information,
+            MessageButtons::Ok};
+}
+
+} // namespace
+
+SpurChartWindow::SpurChartWindow(MessageSink& messages, FileChooser& files, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), messages_(messages), files_(files)
+{
+    setObjectName("frmSpurChart");
+    setWindowTitle(QStringLiteral("Spur Chart"));
+    buildControls();
+    buildMenu();
+    connectControls();
+    rebuildContent();
+}
+
+SpurChartWindow::~SpurChartWindow() = default;
+
+void SpurChartWindow::buildControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName("chartClient");
+    spnThreshold = new QDoubleSpinBox(central);
+    spnThreshold->setObjectName("spnThreshold");
+    spnThreshold->setRange(ThresholdLowest, ThresholdHighest);
+    spnThreshold->setDecimals(1);
+    spnThreshold->setSuffix(QStringLiteral(" dB"));
+    spnThreshold->setValue(ThresholdStart);
+    spnThreshold->setToolTip(QStringLiteral("Products below this level are faded and close no band"));
+    sldThreshold = new QSlider(Qt::Horizontal, central);
+    sldThreshold->setObjectName("sldThreshold");
+    sldThreshold->setRange(SliderLowest, SliderHighest);
+    sldThreshold->setValue(static_cast<int>(ThresholdStart));
+    chkKnownLevelsOnly = new QCheckBox(QStringLiteral("Known levels only"), central);
+    chkKnownLevelsOnly->setObjectName("chkKnownLevelsOnly");
+    chkKnownLevelsOnly->setToolTip(QStringLiteral("Unticked, a product without a level (beyond the level model) "
+                                                  "counts as a spur: the safe choice"));
+
+    auto* thresholdRow = new QHBoxLayout;
+    thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), central));
+    thresholdRow->addWidget(spnThreshold);
+    thresholdRow->addWidget(sldThreshold, 1);
+    thresholdRow->addWidget(chkKnownLevelsOnly);
+
+    tabViews = new QTabWidget(central);
+    tabViews->setObjectName("tabViews");
+    tabViews->addTab(buildChartTab(), QStringLiteral("Chart"));
+    planner = new PlannerTab(tabViews);
+    tabViews->addTab(planner, QStringLiteral("IF Planner"));
+
+    lblChartStatus = new QLabel(central);
+    lblChartStatus->setObjectName("lblChartStatus");
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(thresholdRow);
+    layout->addWidget(tabViews, 1);
+    layout->addWidget(lblChartStatus);
+    setCentralWidget(central);
+}
+
+QWidget* SpurChartWindow::buildChartTab()
+{
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName("tabChart");
+    chartView = new ChartWidget(split);
+    chartView->setToolTip(QString());
+
+    auto* side = new QWidget(split);
+    lstFreeBands = new QTableWidget(0, static_cast<int>(std::size(BandColumns)), side);
+    lstFreeBands->setObjectName("lstFreeBands");
+    QStringList headers;
+    for (const char* column : BandColumns)
+        headers << QString::fromLatin1(column);
+    lstFreeBands->setHorizontalHeaderLabels(headers);
+    lstFreeBands->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstFreeBands->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFreeBands->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFreeBands->verticalHeader()->hide();
+    lstFreeBands->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstFreeBands->setToolTip(QStringLiteral("Click a band to show the RF step nearest its centre on the analyzer"));
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(new QLabel(QStringLiteral("Spur-free RF bands"), side));
+    sideLayout->addWidget(lstFreeBands);
+    split->addWidget(chartView);
+    split->addWidget(side);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    return split;
+}
+
+void SpurChartWindow::buildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName("mnuChartFile");
+    mnuExportPicture = file->addAction(QStringLiteral("Export &Picture..."));
+    mnuExportPicture->setObjectName("mnuExportPicture");
+    mnuExportCsv = file->addAction(QStringLiteral("Export &CSV..."));
+    mnuExportCsv->setObjectName("mnuExportCsv");
+    mnuChartPrint = file->addAction(QStringLiteral("&Print"));
+    mnuChartPrint->setObjectName("mnuChartPrint");
+    file->addSeparator();
+    mnuChartClose = file->addAction(QStringLiteral("&Close"));
+    mnuChartClose->setObjectName("mnuChartClose");
+}
+
+void SpurChartWindow::connectControls()
+{
+    connect(spnThreshold, &QDoubleSpinBox::valueChanged, this, &SpurChartWindow::thresholdTyped);
+    connect(sldThreshold, &QSlider::valueChanged, this, &SpurChartWindow::thresholdSlid);
+    connect(chkKnownLevelsOnly, &QCheckBox::toggled, this, &SpurChartWindow::criteriaChanged);
+    connect(lstFreeBands, &QTableWidget::cellClicked, this, [this](int row, int) { bandClicked(row); });
+    connect(mnuExportPicture, &QAction::triggered, this, &SpurChartWindow::exportPicture);
+    connect(mnuExportCsv, &QAction::triggered, this, &SpurChartWindow::exportCsv);
+    connect(mnuChartPrint, &QAction::triggered, this, &SpurChartWindow::print);
+    connect(mnuChartClose, &QAction::triggered, this, &QWidget::close);
+}
+
+void SpurChartWindow::setAnalysis(const Analysis* analysis)
+{
+    analysis_ = analysis;
+    levels_.reset();
+    rebuildContent();
+}
+
+void SpurChartWindow::setLevels(const ProductLevels& levels)
+{
+    levels_ = levels;
+    rebuildContent();
+}
+
+void SpurChartWindow::setPointOnScreen(int point)
+{
+    point_ = point;
+    if (!content_)
+        return;
+    content_->pointRf.reset();
+    if (analysis_ && point >= 0 && point < analysis_->pointCount())
+        content_->pointRf = analysis_->rf(point);
+    chartView->update();
+}
+
+void SpurChartWindow::setMarkers(std::optional<double> marker1, std::optional<double> marker2)
+{
+    marker1_ = marker1;
+    marker2_ = marker2;
+    if (!content_)
+        return;
+    content_->marker1 = marker1;
+    content_->marker2 = marker2;
+    chartView->update();
+}
+
+void SpurChartWindow::setTargets(RfPointTarget* points, PlanTarget* plans)
+{
+    points_ = points;
+    plans_ = plans;
+    planner->setTarget(plans);
+}
+
+SpurCriteria SpurChartWindow::criteria() const
+{
+    return {spnThreshold->value(), chkKnownLevelsOnly->isChecked()};
+}
+
+// A new solve, or new levels: the lines are laid again, the view goes home
+// only when the display range moved.
+void SpurChartWindow::rebuildContent()
+{
+    std::optional<BandSetup> setup = analysis_ ? bandSetup(*analysis_) : std::nullopt;
+    if (setup && levels_)
+        setup->levels = *levels_;
+    const Span home = setup ? ChartView::homeFor(setup->dispLow, setup->dispHigh) : Span{0, 1};
+    const bool moved = !content_ || !setup || chartView->view().home() != home;
+    content_.reset();
+    if (setup) {
+        content_ = chartContent(*setup, criteria());
+        content_->unit = analysis_->unit();
+        content_->marker1 = marker1_;
+        content_->marker2 = marker2_;
+    }
+    if (moved)
+        chartView->setHome(home);
+    chartView->setContent(content());
+    setPointOnScreen(point_);
+    planner->setSource(setup ? std::optional<Interval>(setup->rfBand) : std::nullopt,
+                       setup ? setup->levels : ProductLevels{}, setup ? setup->nMax : 0, setup ? setup->mMax : 0);
+    showBands();
+}
+
+void SpurChartWindow::thresholdTyped(double db)
+{
+    const QSignalBlocker blocker(sldThreshold);
+    sldThreshold->setValue(static_cast<int>(std::lround(std::clamp(db, double(SliderLowest), double(SliderHighest)))));
+    criteriaChanged();
+}
+
+void SpurChartWindow::thresholdSlid(int db)
+{
+    spnThreshold->setValue(db); // its own change applies the criteria
+}
+
+void SpurChartWindow::criteriaChanged()
+{
+    if (content_)
+        applyCriteria(*content_, criteria());
+    planner->setCriteria(criteria());
+    chartView->update();
+    showBands();
+}
+
+void SpurChartWindow::showBands()
+{
+    const QSignalBlocker blocker(lstFreeBands);
+    lstFreeBands->setRowCount(0);
+    if (!content_) {
+        lblChartStatus->setText(QStringLiteral("Solve the matrix to see its spurs here."));
+        return;
+    }
+    const std::vector<FreeBand>& bands = content_->bands;
+    lblChartStatus->setText(bands.empty() ? QStringLiteral("No spur-free RF band at this threshold.")
+                                          : QStringLiteral("%1 spur-free RF band(s).").arg(bands.size()));
+    lstFreeBands->setRowCount(static_cast<int>(bands.size()));
+    for (int row = 0; row < static_cast<int>(bands.size()); ++row) {
+        const FreeBand& b = bands[static_cast<std::size_t>(row)];
+        const QString texts[] = {number(b.rf.from), number(b.rf.to), number(b.rf.width()),
+                                 QString::fromStdString(productText(b.below)),
+                                 QString::fromStdString(productText(b.above))};
+        for (int col = 0; col < static_cast<int>(std::size(texts)); ++col)
+            lstFreeBands->setItem(row, col, new QTableWidgetItem(texts[col]));
+    }
+}
+
+void SpurChartWindow::bandClicked(int row)
+{
+    if (!content_ || !analysis_ || !points_ || row < 0 || row >= static_cast<int>(content_->bands.size()))
+        return;
+    const Interval& band = content_->bands[static_cast<std::size_t>(row)].rf;
+    const int point = nearestRfPoint(*analysis_, (band.from + band.to) / 2);
+    if (point >= 0)
+        points_->showRfPoint(point);
+}
+
+void SpurChartWindow::paintPicture(QPainter& painter, const QRectF& target) const
+{
+    if (tabViews->currentWidget() == planner) {
+        if (planner->plan())
+            paintPlanner(painter, *planner->plan(), planner->chosenZone(), target);
+        else
+            painter.fillRect(target, Qt::white);
+        return;
+    }
+    if (content_)
+        paintSpurChart(painter, *content_, chartView->view().span(), target);
+    else
+        painter.fillRect(target, Qt::white);
+}
+
+std::string SpurChartWindow::csv() const
+{
+    if (tabViews->currentWidget() == planner)
+        return planner->plan() ? planZonesCsv(*planner->plan()) : planZonesCsv(IfPlan{});
+    return freeBandsCsv(content_ ? content_->bands : std::vector<FreeBand>{});
+}
+
+void SpurChartWindow::exportPicture()
+{
+    const QString path = files_.saveFileName(this, QStringLiteral("Export Picture"),
+                                             QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)"));
+    if (path.isEmpty())
+        return;
+    const PictureFormat format = pictureFormatFor(path).value_or(PictureFormat::Png);
+    const QWidget* shown = tabViews->currentWidget() == planner ? static_cast<QWidget*>(planner) : chartView;
+    const QSize size = shown->size().expandedTo(chartView->sizeHint());
+    if (!writePicture(path, format, size, [this](QPainter& p, const QRectF& r) { paintPicture(p, r); }))
+        messages_.show(exportFailedMessage(path));
+}
+
+void SpurChartWindow::exportCsv()
+{
+    const QString path =
+        files_.saveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("Comma-separated values (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (!writeTextFile(path, csv()))
+        messages_.show(exportFailedMessage(path));
+}
+
+void SpurChartWindow::print()
+{
+    printWindow(*this, messages_);
+}
+
+} // namespace orvex
