@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Release screenshot tool and saves pictures of the main window
-# (after start-up, after a solve, after a "+" step), of the analyzer screen
-# (after that step, after a full sweep) and of the Mixer Parameters window,
-# drawn by a real X server with the real fonts.
+# (after start-up, after a solve, after a "+" step, with the Tools menu open),
+# of the analyzer screen (after that step, after a full sweep) and of the Mixer
+# Parameters window, drawn by a real X server with the real fonts.
 # Usage: scripts/screenshots.sh [folder]   (default build/screens)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,7 @@
 // Saves pictures of the main window after start-up, after a solve, after a
-// "+" step and in MHz, of the analyzer screen after that step and after a full
-// sweep, and of the Mixer Parameters, About, order-form and help windows, for
-// looking at the layouts with real fonts.
+// "+" step, in MHz and with its Tools menu open, of the analyzer screen after
+// that step and after a full sweep, and of the Mixer Parameters, About,
+// order-form and help windows, for looking at the layouts with real fonts.
 // Usage: main_window_screenshots <folder>
 
 #include "about_window.h"
@@ -21,6 +21,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,6 +67,29 @@ QString helpFile()
     return QDir(QCoreApplication::applicationDirPath()).filePath("../../app/Dirodur.ova");
 }
 
+// A menu is a window of its own: the screen around the main window and the
+// open menu.
+bool saveWithMenu(QMainWindow& window, const char* menuName, const QDir& folder, const char* name)
+{
+    auto* menu = window.menuBar()->findChild<QMenu*>(QString::fromLatin1(menuName));
+    if (!menu)
+        return false;
+    window.menuBar()->setActiveAction(menu->menuAction());
+    if (!QTest::qWaitForWindowExposed(menu))
+        return false;
+    QApplication::processEvents();
+    const QRect area = window.frameGeometry().united(menu->geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    menu->close();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -99,6 +125,7 @@ int main(int argc, char* argv[])
     window.form().mnuMHz->trigger();
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_mhz.png") && ok;
+    ok = saveWithMenu(window, "mnuTools", folder, "main_tools_menu.png") && ok;
 
     ok = saveWindow(&orvex::singleWindow<orvex::AboutWindow>().show(), folder, "about.png") && ok;
     ok = saveWindow(&orvex::singleWindow<orvex::OrderWindow>().show(), folder, "order_form.png") && ok;

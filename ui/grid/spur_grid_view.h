@@ -12,7 +12,8 @@ class SpurGridModel;
 // frozen while the data cells scroll under them. The view's own headers are
 // not used: row 0 and column 0 are cells like the others, drawn by three
 // overlay views (header row, header column, corner) that follow the scroll
-// bars.
+// bars. Cells can be selected with the mouse and the keys, and Ctrl+C
+// copies them as tab-separated text for a spreadsheet.
 class SpurGridView : public QTableView {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     SpurGridModel* gridModel() const { return model_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
@@ -30,6 +32,7 @@ private:
     QTableView* addOverlay();
     void applyColumnWidth(int col, int twips);
     void placeOverlays();
+    void copySelection();
 
     SpurGridModel* model_;
     QTableView* headerRow_ = nullptr;

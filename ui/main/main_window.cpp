@@ -6,6 +6,7 @@
 #include "caption_help.h"
 #include "command_gate.h"
 #include "conversions.h"
+#include "export_command.h"
 #include "field_rules.h"
 #include "focus_watcher.h"
 #include "fonts.h"
@@ -20,6 +21,7 @@
 #include "order_window.h"
 #include "screen_centring.h"
 #include "secondary_commands.h"
+#include "setup_file_commands.h"
 #include "single_window.h"
 #include "solve_command.h"
 #include "spur_grid.h"
@@ -63,6 +65,8 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     watchFocus();
     offerHelp();
     fieldRules_ = new FieldRules(*form_, session_, messages_, *focus_, this);
+    new SetupFileCommands(*this, fieldRules_->staleness(), messages_, this);
+    new ExportCommand(*this, messages_, this);
 
     startUp();
 }

@@ -23,6 +23,8 @@ public:
     std::string conversionLoss() const; // txtConversionLoss, dB
     std::string rfIsolation() const;    // txtRFIsolation, dB
     std::string loIsolation() const;    // txtLOIsolation, dB
+    // Writes the three fields as if typed, in their order.
+    void setFigures(const std::string& conversionLoss, const std::string& rfIsolation, const std::string& loIsolation);
 
     // Label1 to Label3, which explain their fields when clicked.
     ClickableLabel* caption(int number) const;
@@ -35,7 +37,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-
     QLineEdit* conversionLoss_;
     QLineEdit* rfIsolation_;
     QLineEdit* loIsolation_;
