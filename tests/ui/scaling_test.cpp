@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "mixer_window.h"
 #include "order_window.h"
+#include "single_window.h"
 #include "title_bitmap.h"
 
 #include <QLabel>
@@ -106,23 +107,23 @@ TEST_F(ScaledWindowTest, PicturesAreDrawnAtTheScreensRatio)
     EXPECT_NEAR(shown.width(), form().Picture1->contentsRect().width(), 1) << "fills its box";
     EXPECT_NEAR(shown.width() / shown.height(), 10.0, 0.1) << "the design's proportions";
 
-    OrderWindow& order = showOrderWindow();
+    OrderWindow& order = singleWindow<OrderWindow>().show();
     const QPixmap form = order.findChild<QLabel*>("Picture1")->pixmap();
     EXPECT_EQ(form.devicePixelRatio(), ratio);
     EXPECT_EQ(form.deviceIndependentSize(), QSizeF(495, 514));
     EXPECT_EQ(form.size(), (QSizeF(495, 514) * ratio).toSize()) << "one image pixel per screen pixel";
-    closeOrderWindow();
+    singleWindow<OrderWindow>().close();
 }
 
 TEST_F(ScaledWindowTest, TheAboutWindowShowsEveryLineWhole)
 {
-    AboutWindow& about = showAboutWindow();
+    AboutWindow& about = singleWindow<AboutWindow>().show();
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_GE(label->width(), label->sizeHint().width());
         EXPECT_GE(label->height(), label->sizeHint().height());
     }
-    closeAboutWindow();
+    singleWindow<AboutWindow>().close();
 }
 
 } // namespace
