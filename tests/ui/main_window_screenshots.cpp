@@ -125,6 +125,7 @@ int main(int argc, char* argv[])
     window.form().mnuMHz->trigger();
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_mhz.png") && ok;
+    window.mixer().close(); // it would stand over the menu
     ok = saveWithMenu(window, "mnuTools", folder, "main_tools_menu.png") && ok;
 
     ok = saveWindow(&orvex::singleWindow<orvex::AboutWindow>().show(), folder, "about.png") && ok;
