@@ -9,9 +9,6 @@ namespace orvex::cli {
 
 namespace {
 
-// Far more than any setup holds: a bigger file is the wrong file.
-constexpr std::size_t MaxSetupFileBytes = 1 << 20;
-
 constexpr const char* InUnit = "in the --unit unit";
 
 struct TextOption {
@@ -59,7 +56,7 @@ std::string_view memberKey(std::string AnalysisSetup::*member)
 
 std::variant<AnalysisSetup, InputFault> readFile(const std::string& path)
 {
-    auto text = readTextFile(path, MaxSetupFileBytes);
+    auto text = readTextFile(path, SetupFileMaxBytes);
     if (const auto* failed = std::get_if<FileError>(&text))
         return InputFault{"--setup " + path + ": cannot read the file: " + failed->reason};
     auto setup = readSetupText(std::get<std::string>(text));

@@ -4,6 +4,7 @@
 #include "solver.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,10 @@ namespace orvex {
 inline constexpr std::string_view SetupFormatName = "orvex-setup";
 inline constexpr int SetupFormatVersion = 2;
 inline constexpr int SetupFormatOldestVersion = 1;
+
+// Far more than any setup holds: a bigger file is the wrong file, refused
+// unread.
+inline constexpr std::size_t SetupFileMaxBytes = 1 << 20;
 
 // The text fields of a setup file in the order they are written and checked,
 // with the AnalysisSetup member each one fills.

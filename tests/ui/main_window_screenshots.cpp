@@ -1,7 +1,7 @@
 // Saves pictures of the main window after start-up, after a solve, after a
-// "+" step and in MHz, of the analyzer screen after that step and after a full
-// sweep, and of the Mixer Parameters, About, order-form and help windows, for
-// looking at the layouts with real fonts.
+// "+" step, in MHz and with its Tools menu open, of the analyzer screen after
+// that step and after a full sweep, and of the Mixer Parameters, About,
+// order-form and help windows, for looking at the layouts with real fonts.
 // Usage: main_window_screenshots <folder>
 
 #include "about_window.h"
@@ -27,6 +27,8 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QToolTip>
 #include <QPushButton>
@@ -79,6 +81,28 @@ bool saveScreen(QWidget& window, const QDir& folder, const char* name)
     QTest::qWait(300); // the tip is mapped and painted by the X server meanwhile
     const QRect area = window.frameGeometry().adjusted(-10, -10, 300, 120);
     const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// A menu is a window of its own: the screen around the main window and the
+// open menu.
+bool saveWithMenu(QMainWindow& window, const char* menuName, const QDir& folder, const char* name)
+{
+    auto* menu = window.menuBar()->findChild<QMenu*>(QString::fromLatin1(menuName));
+    if (!menu)
+        return false;
+    window.menuBar()->setActiveAction(menu->menuAction());
+    if (!QTest::qWaitForWindowExposed(menu))
+        return false;
+    QApplication::processEvents();
+    const QRect area = window.frameGeometry().united(menu->geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    menu->close();
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (!shot.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -162,6 +186,8 @@ int main(int argc, char* argv[])
     window.form().mnuMHz->trigger();
     QTest::mouseClick(window.form().cmdCalculate, Qt::LeftButton);
     ok = save(window, folder, "main_mhz.png") && ok;
+    window.mixer().close(); // it would stand over the menu
+    ok = saveWithMenu(window, "mnuTools", folder, "main_tools_menu.png") && ok;
 
     ok = saveKHz(window, folder) && ok;
 

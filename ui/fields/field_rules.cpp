@@ -9,9 +9,8 @@ namespace orvex {
 
 FieldRules::FieldRules(MainForm& form, AnalysisSession& session, MessageSink& messages, FocusWatcher& focus,
                        QObject* parent)
-    : QObject(parent)
+    : QObject(parent), staleness_(new StalenessRule(form, focus, this))
 {
-    new StalenessRule(form, focus, this);
     new NumericCheckRule(form, session, messages, focus, this);
     new AutoFill(form, messages, focus, this);
     new UnitsCommand(form, session, this);

@@ -8,6 +8,7 @@ class AnalysisSession;
 class FocusWatcher;
 class MainForm;
 class MessageSink;
+class StalenessRule;
 
 // The main window's guards on its inputs, each a job of its own: the
 // staleness of the stepping buttons, the numeric check on leaving a frequency
@@ -19,6 +20,12 @@ class FieldRules : public QObject {
 public:
     FieldRules(MainForm& form, AnalysisSession& session, MessageSink& messages, FocusWatcher& focus,
                QObject* parent = nullptr);
+
+    // What disables the stepping buttons when the matrix goes stale.
+    StalenessRule& staleness() const { return *staleness_; }
+
+private:
+    StalenessRule* staleness_;
 };
 
 } // namespace orvex

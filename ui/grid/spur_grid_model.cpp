@@ -68,8 +68,8 @@ QVariant SpurGridModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags SpurGridModel::flags(const QModelIndex& index) const
 {
-    // Output only: nothing to select or edit.
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    // Output only: cells are selected to be copied, never edited.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 void SpurGridModel::setCellText(int row, int col, const std::string& text)

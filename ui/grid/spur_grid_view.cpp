@@ -1,12 +1,16 @@
 #include "spur_grid_view.h"
 
 #include "fonts.h"
+#include "grid_copy.h"
 #include "main_layout.h"
 #include "spur_grid_model.h"
 #include "twips.h"
 
 #include <QFontMetrics>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -28,6 +32,12 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     // Grid lines light grey; what lies beyond the last cell dark grey.
     setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
     setUpCells(this);
+    // Selecting cells to copy them. A click puts the focus here, so that
+    // Ctrl+C reaches the grid; Tab passes it by, as it always has.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -112,6 +122,21 @@ int SpurGridView::widestTextPx(int col) const
         return 0;
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return widest + 2 * margin + 1;
+}
+
+void SpurGridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SpurGridView::copySelection()
+{
+    QGuiApplication::clipboard()->setText(tabSeparatedCells(selectionModel()->selectedIndexes()));
 }
 
 void SpurGridView::resizeEvent(QResizeEvent* event)

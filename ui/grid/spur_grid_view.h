@@ -17,6 +17,9 @@ class SpurGridModel;
 // A column is at least as wide as the layout makes it and widens to its
 // widest text, so that no number is shown with digits cut off; the grid
 // scrolls to the columns that no longer fit.
+//
+// Cells can be selected with the mouse and the keys, and Ctrl+C copies them
+// as tab-separated text for a spreadsheet.
 class SpurGridView : public QTableView {
     Q_OBJECT
 
@@ -26,6 +29,7 @@ public:
     SpurGridModel* gridModel() const { return model_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
@@ -36,6 +40,7 @@ private:
     void fitColumns(int first, int last);
     int widestTextPx(int col) const;
     void placeOverlays();
+    void copySelection();
 
     SpurGridModel* model_;
     QTableView* headerRow_ = nullptr;

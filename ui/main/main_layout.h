@@ -220,6 +220,10 @@ inline constexpr MenuEntry Menus[] = {
     {"mnuOrder", "mnuOptions", "Order Form"},
     // The program's own additions: files, export and the extra windows.
     {"mnuTools", nullptr, "&Tools"},
+    {"mnuOpenSetup", "mnuTools", "Open Setup..."},
+    {"mnuSaveSetup", "mnuTools", "Save Setup"},
+    {"mnuSaveSetupAs", "mnuTools", "Save Setup As..."},
+    {"mnuExportSweep", "mnuTools", "Export Sweep..."},
     {"mnuSpurChart", "mnuTools", "Spur &Chart..."},
     {"mnuSpurTable", "mnuTools", "&Spur Table..."},
     {"mnuAboutOrvex", nullptr, "&About"},

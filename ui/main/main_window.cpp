@@ -7,6 +7,7 @@
 #include "caption_help.h"
 #include "command_gate.h"
 #include "conversions.h"
+#include "export_command.h"
 #include "field_rules.h"
 #include "focus_watcher.h"
 #include "fonts.h"
@@ -22,6 +23,7 @@
 #include "order_window.h"
 #include "screen_centring.h"
 #include "secondary_commands.h"
+#include "setup_file_commands.h"
 #include "single_window.h"
 #include "solve_command.h"
 #include "spur_chart_access.h"
@@ -75,6 +77,8 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     fieldRules_ = new FieldRules(*form_, session_, messages_, *focus_, this);
     keys_ = new ButtonKeys(*this, *form_);
     new HoverCommand(session_, *analyzer_, *cells_, this);
+    new SetupFileCommands(*this, fieldRules_->staleness(), messages_, this);
+    new ExportCommand(*this, messages_, this);
 
     startUp();
 }

@@ -109,6 +109,14 @@ std::string MixerWindow::loIsolation() const
     return loIsolation_->text().toStdString();
 }
 
+void MixerWindow::setFigures(const std::string& conversionLoss, const std::string& rfIsolation,
+                             const std::string& loIsolation)
+{
+    conversionLoss_->setText(QString::fromStdString(conversionLoss));
+    rfIsolation_->setText(QString::fromStdString(rfIsolation));
+    loIsolation_->setText(QString::fromStdString(loIsolation));
+}
+
 ClickableLabel* MixerWindow::caption(int number) const
 {
     return findChild<ClickableLabel*>(QStringLiteral("Label%1").arg(number));

@@ -23,6 +23,8 @@ public:
     std::string conversionLoss() const; // txtConversionLoss, dB
     std::string rfIsolation() const;    // txtRFIsolation, dB
     std::string loIsolation() const;    // txtLOIsolation, dB
+    // Writes the three fields as if typed, in their order.
+    void setFigures(const std::string& conversionLoss, const std::string& rfIsolation, const std::string& loIsolation);
 
     // The three fields, for a message that sends the user into one.
     QLineEdit* conversionLossField() const { return conversionLoss_; }
@@ -40,7 +42,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-
     QLineEdit* conversionLoss_;
     QLineEdit* rfIsolation_;
     QLineEdit* loIsolation_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "file_chooser.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orvex {
+
+// The real file dialogs, modal over their window.
+class QtFileChooser : public FileChooser {
+public:
+    explicit QtFileChooser(QWidget* parent);
+
+    QString chooseToOpen(const FileRequest& request) override;
+    QString chooseToSave(const FileRequest& request) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace orvex
