@@ -17,7 +17,7 @@ for seeds in fuzz/corpus/*/; do
   target=build/fuzz/fuzz/fuzz_$what
   work=build/fuzz/work/$what
   artifacts=build/fuzz/artifacts/$what/
-  mkdir -p "$work" "$artifacts"
+  mkdir -p "$work" "$artifacts" "fuzz/regressions/$what"
   dict=()
   [ -f "fuzz/$what.dict" ] && dict=(-dict="fuzz/$what.dict")
   echo "=== fuzz_$what for ${seconds} s"
