@@ -77,6 +77,10 @@ std::variant<json, SetupFileError> parse(std::string_view text)
         if (e.byte > text.size())
             return error(SetupFileFault::Truncated, "", "truncated: the JSON ends before the setup does");
         return error(SetupFileFault::NotJson, "", "not JSON: " + parseReason(e));
+    } catch (const json::exception&) {
+        // A number beyond the double range ("2e308") is valid JSON that the
+        // parser cannot hold; no setup field is a JSON number that large.
+        return error(SetupFileFault::NotJson, "", "not JSON this program can read: a number beyond its range");
     }
 }
 

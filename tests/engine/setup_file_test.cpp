@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "truncated: the JSON ends before the setup does"},
         BadFile{"CutBeforeTheLastBrace", Document.substr(0, Document.rfind('}')), SetupFileFault::Truncated, "",
                 "truncated: the JSON ends before the setup does"},
+        BadFile{"ANumberBeyondDouble", startUpWith("\"version\": 2", "\"version\": 2e308"), SetupFileFault::NotJson, "",
+                "not JSON this program can read: a number beyond its range"},
         BadFile{"AList", "[1, 2]", SetupFileFault::NotASetup, "",
                 "not an Orvex setup (the JSON is a list, not an object)"},
         BadFile{"AnotherJsonObject", R"({"name": "x"})", SetupFileFault::NotASetup, "format",

@@ -198,7 +198,7 @@ void WindowInvariants::checkStepPointer(const UserEvent& event, std::vector<std:
     const bool stepped = event.kind == EventKind::Click &&
                          (event.target == "cmdSingleStep" || event.target == "cmdSTEPBACK") &&
                          pointerText != before_.at("lblStepPointer");
-    const int lastPoint = std::clamp<int>(window_.state().solved.numSteps, 0, MaxSteps);
+    const int lastPoint = std::clamp<int>(window_.session().solvedState().numSteps, 0, MaxSteps);
     if (stepped && (pointer < 1 || pointer > lastPoint + 1))
         faults.push_back("step pointer " + pointerText.toStdString() + " after a step, with " +
                          std::to_string(lastPoint) + " steps");
