@@ -26,6 +26,7 @@
 #include "level_model.h"
 #include "line_heights.h"
 #include "pointer_readout.h"
+#include "product_levels.h"
 #include "solver.h"
 #include "spur_grid.h"
 #include "spur_matrix.h"
@@ -301,7 +302,7 @@ bool relevel(Session& s)
     if (!loPower || !rfPower || !loIsolation || !rfIsolation || !convLoss)
         return false;
     const LevelInputs inputs{*loPower, *rfPower, *convLoss, *rfIsolation, *loIsolation};
-    for (const LineHeight& height : lineHeightsFor(computeLevels(inputs)))
+    for (const LineHeight& height : lineHeightsFor(builtInLevels(inputs)))
         s.screen.productLine(height.line).setY1(height.y1);
     return true;
 }
