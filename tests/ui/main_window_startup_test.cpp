@@ -176,7 +176,9 @@ TEST_F(StartUpTest, MenusInMenuBarOrder)
     QStringList tools;
     for (const QAction* action : window->findChild<QMenu*>("mnuTools")->actions())
         tools << action->objectName() + "=" + action->text();
-    EXPECT_EQ(tools, QStringList({"mnuSpurTable=&Spur Table..."}));
+    EXPECT_EQ(tools, QStringList({"mnuOpenSetup=Open Setup...", "mnuSaveSetup=Save Setup", "mnuSaveSetupAs=Save Setup As...",
+                                 "mnuExportSweep=Export Sweep...", "mnuSpurChart=Spur &Chart...",
+                                 "mnuSpurTable=&Spur Table..."}));
 
     QStringList units;
     for (const QAction* action : window->findChild<QMenu*>("mnuFreqUnits")->actions())

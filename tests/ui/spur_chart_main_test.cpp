@@ -24,9 +24,9 @@ TEST_F(SpurChartMainTest, ToolsMenuOpensOneModelessChartOwnedByTheWindow)
 {
     const QMenu* tools = window->findChild<QMenu*>("mnuTools");
     ASSERT_NE(tools, nullptr);
-    ASSERT_FALSE(tools->actions().isEmpty());
-    const QAction* item = tools->actions().front();
-    EXPECT_EQ(item->objectName(), "mnuSpurChart");
+    const QAction* item = tools->findChild<QAction*>("mnuSpurChart");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(tools->actions().contains(const_cast<QAction*>(item)));
     EXPECT_EQ(item->text(), "Spur &Chart...");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
 
