@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -101,38 +103,72 @@ TEST_F(SpurGridModelTest, ABatchReportsItsCellsOnceAtTheEnd)
 }
 
 // The header row and column stay in view, lined up with the data under them,
-// wherever the data is scrolled.
+// wherever the data is scrolled: scrolled to the last row and column, the
+// top and left edges still show header cells, their grid lines on the
+// data's.
 TEST_F(SpurGridModelTest, HeadersStayInViewWhileTheDataScrolls)
 {
     grid.LayOut();
     grid.WriteHeaders(12, 12);
+    grid.ClearCells();
     SpurGridView view(&cells);
     view.resize(337, 145); // 5055 x 2175 twips
     view.show();
     QApplication::processEvents();
 
-    auto* headerRow = view.findChildren<QTableView*>().value(0);
-    auto* headerColumn = view.findChildren<QTableView*>().value(1);
-    ASSERT_TRUE(headerRow && headerColumn);
-
-    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-    QApplication::processEvents();
+    // A step at a time, as a drag on the scroll bars goes.
+    for (int step = 1; step <= 10; ++step) {
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() * step / 10);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() * step / 10);
+        QApplication::processEvents();
+    }
     ASSERT_GT(view.horizontalScrollBar()->value(), 0);
     ASSERT_GT(view.verticalScrollBar()->value(), 0);
-
-    EXPECT_EQ(headerRow->rowAt(0), 0);
-    EXPECT_EQ(headerColumn->columnAt(0), 0);
-    EXPECT_EQ(headerRow->visualRect(cells.index(0, 14)).x(), view.visualRect(cells.index(14, 14)).x());
-    EXPECT_EQ(headerColumn->visualRect(cells.index(14, 0)).y(), view.visualRect(cells.index(14, 14)).y());
     EXPECT_EQ(view.rowAt(view.viewport()->height() - 1), 14) << "the last row can be scrolled into view";
     EXPECT_EQ(view.columnAt(view.viewport()->width() - 1), 14);
+
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect last = view.visualRect(cells.index(14, 14));
+    const QColor gridLine(0xC0, 0xC0, 0xC0);
+    const int headerRowMiddle = view.rowHeight(0) / 2;
+    const int headerColumnMiddle = view.columnWidth(0) / 2;
+    ASSERT_NE(shot.pixelColor(last.center()), buttonFace()) << "a data cell";
+    // The header cells' texts start at their left; their right and bottom
+    // edges are bare background.
+    EXPECT_EQ(shot.pixelColor(last.right(), headerRowMiddle), buttonFace()) << "header row over column 14";
+    EXPECT_EQ(shot.pixelColor(last.right() + 1, headerRowMiddle), gridLine);
+    EXPECT_EQ(shot.pixelColor(headerColumnMiddle, last.bottom()), buttonFace()) << "header column beside row 14";
+    EXPECT_EQ(shot.pixelColor(headerColumnMiddle, last.bottom() + 1), gridLine);
 
     view.horizontalScrollBar()->setValue(0);
     view.verticalScrollBar()->setValue(0);
     const QRect firstData = view.visualRect(cells.index(1, 1));
     EXPECT_GE(firstData.x(), view.columnWidth(0)) << "data column 1 starts past the header column";
     EXPECT_GE(firstData.y(), view.rowHeight(0));
+}
+
+// A header cell that changes is drawn anew where it is frozen, not only
+// where row 0 lies scrolled out of sight.
+TEST_F(SpurGridModelTest, AChangedHeaderIsRedrawnWhileScrolled)
+{
+    grid.LayOut();
+    grid.WriteHeaders(12, 12);
+    grid.ClearCells();
+    SpurGridView view(&cells);
+    view.resize(337, 145);
+    view.show();
+    QApplication::processEvents();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view.verticalScrollBar()->value(), view.rowHeight(0)) << "row 0 is out of sight";
+
+    const QRect column3 = view.visualRect(cells.index(1, 3));
+    const QPoint inside = view.viewport()->mapTo(&view, QPoint(column3.right(), view.rowHeight(0) / 2));
+    cells.setCellBackground(0, 3, GridColor::Navy);
+    QApplication::processEvents();
+    // What the screen shows, not a fresh drawing.
+    const QImage screen = view.screen()->grabWindow(view.winId()).toImage();
+    EXPECT_EQ(screen.pixelColor(inside), QColor(0, 0, 128));
 }
 
 } // namespace

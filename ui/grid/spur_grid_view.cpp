@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -31,7 +32,21 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     setFont(formFont(main_layout::FontFamily, main_layout::FontPoints));
     // Grid lines light grey; what lies beyond the last cell dark grey.
     setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
-    setUpCells(this);
+    // Hidden before the model comes, so that they never measure its cells.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setModel(model_);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(twipsToWholePx(kRowHeightTwips));
+    horizontalHeader()->setMinimumSectionSize(1);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    // A text wider than its cell is cut at the cell's edge, not shortened.
+    setTextElideMode(Qt::ElideNone);
     // Selecting cells to copy them. A click puts the focus here, so that
     // Ctrl+C reaches the grid; Tab passes it by, as it always has.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -41,64 +56,20 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    headerRow_ = addOverlay();
-    headerColumn_ = addOverlay();
-    corner_ = addOverlay();
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRow_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, headerColumn_->verticalScrollBar(), &QScrollBar::setValue);
-
     for (int col = 0; col < SpurGridModel::Size; ++col)
         applyColumnWidth(col, model_->columnWidthTwips(col));
     connect(model_, &SpurGridModel::columnWidthChanged, this, &SpurGridView::applyColumnWidth);
-    connect(model_, &SpurGridModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) { fitColumns(from.column(), to.column()); });
-    placeOverlays();
-}
-
-// Every view shows the same cells the same way; only the main one scrolls by
-// itself.
-void SpurGridView::setUpCells(QTableView* view)
-{
-    view->setModel(model_);
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setMinimumSectionSize(1);
-    view->verticalHeader()->setDefaultSectionSize(twipsToWholePx(kRowHeightTwips));
-    view->horizontalHeader()->setMinimumSectionSize(1);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setWordWrap(false);
-    // A text wider than its cell is cut at the cell's edge, not shortened.
-    view->setTextElideMode(Qt::ElideNone);
-    view->setFont(font());
-}
-
-QTableView* SpurGridView::addOverlay()
-{
-    auto* overlay = new QTableView(this);
-    setUpCells(overlay);
-    overlay->setFrameShape(QFrame::NoFrame);
-    overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The wheel and clicks belong to the scrolling view underneath.
-    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return overlay;
+    connect(model_, &SpurGridModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        fitColumns(from.column(), to.column());
+        repaintFrozenCells(from);
+    });
 }
 
 void SpurGridView::applyColumnWidth(int col, int twips)
 {
     const int width = std::max(twipsToWholePx(twips), widestTextPx(col));
-    if (headerRow_ && columnWidth(col) == width)
-        return;
-    for (QTableView* view : {static_cast<QTableView*>(this), headerRow_, headerColumn_, corner_})
-        if (view)
-            view->setColumnWidth(col, width);
-    placeOverlays();
+    if (columnWidth(col) != width)
+        setColumnWidth(col, width);
 }
 
 void SpurGridView::fitColumns(int first, int last)
@@ -139,35 +110,60 @@ void SpurGridView::copySelection()
     QGuiApplication::clipboard()->setText(tabSeparatedCells(selectionModel()->selectedIndexes()));
 }
 
-void SpurGridView::resizeEvent(QResizeEvent* event)
+// A changed header cell is drawn where it is frozen, not where the scrolled
+// row 0 or column 0 lies.
+void SpurGridView::repaintFrozenCells(const QModelIndex& topLeft)
 {
-    QTableView::resizeEvent(event);
-    placeOverlays();
+    if (topLeft.row() == 0 || topLeft.column() == 0)
+        viewport()->update();
 }
 
-void SpurGridView::updateGeometries()
+// The frozen cells do not move with the scrolled ones, so the viewport is
+// drawn afresh rather than shifted.
+void SpurGridView::scrollContentsBy(int dx, int dy)
 {
-    QTableView::updateGeometries();
-    placeOverlays();
+    QTableView::scrollContentsBy(dx, dy);
+    viewport()->update();
 }
 
-// The overlays cover the top row and left column of the viewport; the data
-// cells slide under them, and at the top-left scroll position row 1 and
-// column 1 start just past them, so every cell can be brought into view.
-void SpurGridView::placeOverlays()
+// The scrolled cells first, then the header row and column over the top and
+// left edges (each lined up with the cells it heads), then the corner.
+void SpurGridView::paintEvent(QPaintEvent* event)
 {
-    if (!corner_)
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    for (int col = 1; col < SpurGridModel::Size; ++col)
+        paintFrozenCell(painter, 0, col, QPoint(columnViewportPosition(col), 0));
+    for (int row = 1; row < SpurGridModel::Size; ++row)
+        paintFrozenCell(painter, row, 0, QPoint(0, rowViewportPosition(row)));
+    paintFrozenCell(painter, 0, 0, QPoint(0, 0));
+}
+
+// As the table draws a cell: its background, the delegate's text, and the
+// grid line along its right and bottom edges. Header cells are never
+// selected and never carry the focus.
+void SpurGridView::paintFrozenCell(QPainter& painter, int row, int col, QPoint at)
+{
+    const QRect cell(at, QSize(columnWidth(col), rowHeight(row)));
+    if (!cell.intersects(viewport()->rect()))
         return;
-    const QRect area = viewport()->geometry();
-    // A cell's grid line lies inside its width and height.
-    const int headerWidth = std::min(columnWidth(0), area.width());
-    const int headerHeight = std::min(rowHeight(0), area.height());
-    headerRow_->setGeometry(area.left(), area.top(), area.width(), headerHeight);
-    headerColumn_->setGeometry(area.left(), area.top(), headerWidth, area.height());
-    corner_->setGeometry(area.left(), area.top(), headerWidth, headerHeight);
-    headerRow_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    headerColumn_->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    corner_->raise();
+    const int grid = showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.state &= ~(QStyle::State_Active | QStyle::State_HasFocus | QStyle::State_Selected);
+    option.rect = cell.adjusted(0, 0, -grid, -grid);
+    painter.fillRect(option.rect, viewport()->palette().brush(viewport()->backgroundRole()));
+    const QModelIndex index = model_->index(row, col);
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+    itemDelegateForIndex(index)->paint(&painter, option, index);
+    if (grid == 0)
+        return;
+    const QPen old = painter.pen();
+    const auto gridColor = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+    painter.setPen(QPen(QColor::fromRgba(gridColor), 1, gridStyle()));
+    painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+    painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+    painter.setPen(old);
 }
 
 } // namespace orvex

@@ -2,17 +2,15 @@
 
 #include <QTableView>
 
-#include <array>
-
 namespace orvex {
 
 class SpurGridModel;
 
 // gridSpurs: all 15 x 15 cells of the model, with the header row and column
 // frozen while the data cells scroll under them. The view's own headers are
-// not used: row 0 and column 0 are cells like the others, drawn by three
-// overlay views (header row, header column, corner) that follow the scroll
-// bars.
+// not used: row 0 and column 0 are cells like the others, drawn again over
+// the top and left edges of the viewport after the scrolled cells, lined up
+// with the columns and rows they head.
 //
 // A column is at least as wide as the layout makes it and widens to its
 // widest text, so that no number is shown with digits cut off; the grid
@@ -30,22 +28,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void setUpCells(QTableView* view);
-    QTableView* addOverlay();
     void applyColumnWidth(int col, int twips);
     void fitColumns(int first, int last);
     int widestTextPx(int col) const;
-    void placeOverlays();
+    void repaintFrozenCells(const QModelIndex& topLeft);
+    void paintFrozenCell(QPainter& painter, int row, int col, QPoint at);
     void copySelection();
 
     SpurGridModel* model_;
-    QTableView* headerRow_ = nullptr;
-    QTableView* headerColumn_ = nullptr;
-    QTableView* corner_ = nullptr;
 };
 
 } // namespace orvex
