@@ -1,11 +1,13 @@
 #include "main_window_fixture.h"
 
+#include "fonts.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +33,31 @@ TEST_F(StartUpTest, TitleSizeAndFont)
     EXPECT_EQ(gridFont.pointSizeF(), 8.25);
     EXPECT_TRUE(QFontInfo(form().txtUSERAREA->font()).family().startsWith("URW Gothic"));
     EXPECT_TRUE(form().txtUSERAREA->font().bold());
+}
+
+// The designed families where installed, else their stand-ins named as the
+// font database spells them (without a foundry); a family with no stand-in
+// is asked for as it is.
+TEST(FormFonts, NameAnInstalledFamily)
+{
+    const auto installed = [](const QString& family) {
+        return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    };
+    const struct {
+        const char* designed;
+        QString expected;
+    } cases[] = {
+        {"Arial Narrow", installed("Arial Narrow") ? "Arial Narrow" : "Liberation Sans Narrow"},
+        {"Arial Rounded MT Bold", installed("Arial Rounded MT Bold") ? "Arial Rounded MT Bold" : "URW Gothic"},
+        {"Liberation Sans Narrow", "Liberation Sans Narrow"},
+        {"No Such Typeface", "No Such Typeface"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designed);
+        const QFont font = formFont(c.designed, 8.25);
+        EXPECT_EQ(font.family(), c.expected);
+        EXPECT_EQ(font.pointSizeF(), 8.25);
+    }
 }
 
 TEST_F(StartUpTest, CentredOnTheScreen)
