@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "font_config_warm_up.h"
 #include "main_window.h"
 #include "qt_message_sink.h"
 #include "self_check.h"
@@ -7,7 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    orvex::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     QApplication::setApplicationName("Orvex");
     QApplication::setApplicationVersion(ORVEX_VERSION);
     // The desktop entry's name: desktops match the window to its entry and icon.

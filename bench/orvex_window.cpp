@@ -2,6 +2,7 @@
 // paint for the start-up benchmark.
 
 #include "first_paint.h"
+#include "font_config_warm_up.h"
 #include "main_window.h"
 #include "qt_message_sink.h"
 
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    orvex::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     QApplication::setApplicationName("Orvex");
     orvex::QtMessageSink messages;
     orvex::MainWindow window(messages);

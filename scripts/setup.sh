@@ -3,6 +3,7 @@
 # and run. Does nothing when everything is already there.
 #   fonts-liberation, fonts-urw-base35: the stand-ins for the window fonts that
 #     the tests pin ("Liberation Sans Narrow", "URW Gothic");
+#   libfontconfig-dev: the font configuration, read ahead while Orvex starts;
 #   qt6-svg-dev: QSvgGenerator, for the Spur Chart's SVG export;
 #   libqt6svg6: Qt's SVG image and icon plugins, which Qt loads whenever it is
 #     installed, so that every machine runs the tests with the same plugins;
@@ -11,7 +12,7 @@
 #     checking its desktop entry and metadata.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev libgtest-dev
           libbenchmark-dev nlohmann-json3-dev libcli11-dev hyperfine
           libqt6svg6 fonts-liberation fonts-urw-base35 xvfb xauth
           dpkg-dev file desktop-file-utils appstream
