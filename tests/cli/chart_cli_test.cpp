@@ -1,4 +1,4 @@
-#include "run_cli.h"
+#include "cli_run.h"
 
 #include "band_csv.h"
 #include "free_bands.h"
@@ -12,20 +12,6 @@
 
 namespace orvex::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 const char* const BandsHeader = "start,stop,width,closed_below_by,closed_above_by\n";
 

@@ -1,5 +1,5 @@
 #include "cli_files.h"
-#include "run_cli.h"
+#include "cli_run.h"
 
 #include "imt_levels.h"
 #include "setup_file.h"
@@ -15,20 +15,6 @@
 
 namespace orvex::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string csvOf(const AnalysisSetup& setup)
 {

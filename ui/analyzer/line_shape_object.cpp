@@ -14,53 +14,23 @@ LineShapeObject::LineShapeObject(const QString& name, const SceneLine& shape, QW
     placed_ = screenRect();
 }
 
-void LineShapeObject::setX1(float x)
+// A change of place is painted where the line was and where it goes; a
+// change of style also where it stays.
+template <class T>
+void LineShapeObject::assign(T SceneLine::*field, const T& value, bool restyled)
 {
-    shape_.x1 = x;
-    reshaped(false);
+    shape_.*field = value;
+    reshaped(restyled);
 }
 
-void LineShapeObject::setX2(float x)
-{
-    shape_.x2 = x;
-    reshaped(false);
-}
-
-void LineShapeObject::setY1(float y)
-{
-    shape_.y1 = y;
-    reshaped(false);
-}
-
-void LineShapeObject::setY2(float y)
-{
-    shape_.y2 = y;
-    reshaped(false);
-}
-
-void LineShapeObject::setVisible(bool visible)
-{
-    shape_.visible = visible;
-    reshaped(false);
-}
-
-void LineShapeObject::setColor(const QColor& color)
-{
-    shape_.color = color;
-    reshaped(true);
-}
-
-void LineShapeObject::setPenWidth(int px)
-{
-    shape_.widthPx = px;
-    reshaped(true);
-}
-
-void LineShapeObject::setDotted(bool dotted)
-{
-    shape_.dotted = dotted;
-    reshaped(true);
-}
+void LineShapeObject::setX1(float x) { assign(&SceneLine::x1, x, false); }
+void LineShapeObject::setX2(float x) { assign(&SceneLine::x2, x, false); }
+void LineShapeObject::setY1(float y) { assign(&SceneLine::y1, y, false); }
+void LineShapeObject::setY2(float y) { assign(&SceneLine::y2, y, false); }
+void LineShapeObject::setVisible(bool visible) { assign(&SceneLine::visible, visible, false); }
+void LineShapeObject::setColor(const QColor& color) { assign(&SceneLine::color, color, true); }
+void LineShapeObject::setPenWidth(int px) { assign(&SceneLine::widthPx, px, true); }
+void LineShapeObject::setDotted(bool dotted) { assign(&SceneLine::dotted, dotted, true); }
 
 void LineShapeObject::setEmphasised(bool emphasised)
 {

@@ -56,6 +56,8 @@ public:
     void repaintNow() override;
 
 private:
+    template <class T>
+    void assign(T SceneLine::*field, const T& value, bool restyled);
     QRect screenRect() const;
     void reshaped(bool restyled);
     QRegion takeDirty();
