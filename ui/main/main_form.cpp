@@ -199,12 +199,10 @@ MainForm::MainForm(FormSurface& client, QMenuBar& menuBar)
     mnuAboutOrvex = named<QAction>(menuBar, "mnuAboutOrvex");
     mnuRarEzer = named<QAction>(menuBar, "mnuRarEzer");
 
-    txtUSERAREA->setFont(formFont(TitleFontFamily, TitleFontPoints));
-    {
-        QFont bold = txtUSERAREA->font();
-        bold.setBold(true);
-        txtUSERAREA->setFont(bold);
-    }
+    // Bold from the start: the regular face is never loaded.
+    QFont title = formFont(TitleFontFamily, TitleFontPoints);
+    title.setBold(true);
+    txtUSERAREA->setFont(title);
 }
 
 AnalysisSetup MainForm::setup() const
