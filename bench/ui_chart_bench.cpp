@@ -29,7 +29,11 @@ orvex::Analysis analysis12x12()
     return std::get<orvex::Analysis>(orvex::analyse(setup));
 }
 
-void BM_ThresholdSlideRepaint12x12(benchmark::State& state)
+// The chart at 12 x 12, shown and active; each iteration moves the threshold
+// slider one dB (wrapping from 0 back to -120), then lets `draw` bring it to
+// the screen.
+template <class Draw>
+void slideThreshold12x12(benchmark::State& state, Draw draw)
 {
     orvex::bench::CountingSink messages;
     NoFiles files;
@@ -46,9 +50,15 @@ void BM_ThresholdSlideRepaint12x12(benchmark::State& state)
     for (auto _ : state) {
         db = db >= 0 ? -120 : db + 1;
         window.sldThreshold->setValue(db);
-        window.chartView->repaint();
+        draw(window);
     }
     state.counters["lines"] = static_cast<double>(window.content()->lines.size());
+}
+
+// The chart alone, repainted at once.
+void BM_ThresholdSlideRepaint12x12(benchmark::State& state)
+{
+    slideThreshold12x12(state, [](orvex::SpurChartWindow& window) { window.chartView->repaint(); });
 }
 BENCHMARK(BM_ThresholdSlideRepaint12x12)->Unit(benchmark::kMillisecond);
 
@@ -56,23 +66,7 @@ BENCHMARK(BM_ThresholdSlideRepaint12x12)->Unit(benchmark::kMillisecond);
 // (chart, band list, spin box, slider, status line) is repainted.
 void BM_ThresholdSlideFrame12x12(benchmark::State& state)
 {
-    orvex::bench::CountingSink messages;
-    NoFiles files;
-    const orvex::Analysis analysis = analysis12x12();
-    orvex::SpurChartWindow window(messages, files);
-    window.resize(1100, 640);
-    window.setAnalysis(&analysis);
-    window.setMarkers(37, 40);
-    window.setPointOnScreen(5);
-    if (!orvex::bench::showActive(window, state))
-        return;
-    QCoreApplication::processEvents();
-    int db = -120;
-    for (auto _ : state) {
-        db = db >= 0 ? -120 : db + 1;
-        window.sldThreshold->setValue(db);
-        QCoreApplication::processEvents();
-    }
+    slideThreshold12x12(state, [](orvex::SpurChartWindow&) { QCoreApplication::processEvents(); });
 }
 BENCHMARK(BM_ThresholdSlideFrame12x12)->Unit(benchmark::kMillisecond);
 

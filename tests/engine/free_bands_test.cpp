@@ -12,12 +12,7 @@ namespace orvex {
 namespace {
 
 using reference::describe;
-
-struct Level {
-    int n;
-    int m;
-    double db;
-};
+using reference::Level;
 
 BandSetup makeSetup(double lo, Interval band, double low, double high, int nMax, int mMax,
                     std::initializer_list<Level> levels, bool sumOnly = false)
@@ -30,8 +25,7 @@ BandSetup makeSetup(double lo, Interval band, double low, double high, int nMax,
     s.nMax = nMax;
     s.mMax = mMax;
     s.sumOnly = sumOnly;
-    for (const Level& l : levels)
-        s.levels.db[l.n][l.m] = l.db;
+    s.levels = reference::levelsOf(levels);
     return s;
 }
 

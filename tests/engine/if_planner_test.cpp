@@ -13,20 +13,7 @@ namespace orvex {
 namespace {
 
 using reference::describe;
-
-struct Level {
-    int n;
-    int m;
-    double db;
-};
-
-ProductLevels levelsOf(std::initializer_list<Level> list)
-{
-    ProductLevels levels;
-    for (const Level& l : list)
-        levels.db[l.n][l.m] = l.db;
-    return levels;
-}
+using reference::levelsOf;
 
 struct Zone {
     double from;

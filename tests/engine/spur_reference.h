@@ -10,10 +10,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace orvex::reference {
+
+// Known levels written as {N, M, dB}; every other product has none.
+struct Level {
+    int n;
+    int m;
+    double db;
+};
+
+inline ProductLevels levelsOf(std::initializer_list<Level> list)
+{
+    ProductLevels levels;
+    for (const Level& l : list)
+        levels.db[l.n][l.m] = l.db;
+    return levels;
+}
 
 inline std::string describe(const std::optional<ProductId>& id)
 {

@@ -12,6 +12,7 @@
 #include "analyzer_widget.h"
 #include "help.h"
 #include "help_viewer.h"
+#include "screenshot_saving.h"
 #include "main_form.h"
 #include "main_window.h"
 #include "message_sink.h"
@@ -38,30 +39,11 @@
 
 namespace {
 
-class SilentSink : public orvex::MessageSink {
-public:
-    orvex::MessageAnswer show(const orvex::Message& message) override
-    {
-        std::fprintf(stderr, "box: %s\n", message.text.c_str());
-        return orvex::MessageAnswer::Ok;
-    }
-};
-
-bool save(QWidget& widget, const QDir& folder, const char* name)
-{
-    QApplication::processEvents();
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using orvex::screenshots::save;
 
 bool saveWindow(QWidget* window, const QDir& folder, const char* name)
 {
-    return window && QTest::qWaitForWindowExposed(window) && save(*window, folder, name);
+    return window && QTest::qWaitForWindowExposed(window) && save(*window, folder, QString::fromLatin1(name));
 }
 
 // The help file lies beside the program once built; this tool sits two
@@ -159,7 +141,7 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(folder.path()))
         return 1;
 
-    SilentSink messages;
+    orvex::screenshots::PrintingSink messages;
     orvex::MainWindow window(messages);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

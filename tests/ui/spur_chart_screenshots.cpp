@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "message_sink.h"
 #include "planner_tab.h"
+#include "screenshot_saving.h"
 #include "spur_chart_access.h"
 #include "spur_chart_window.h"
 
@@ -27,26 +28,8 @@
 
 namespace {
 
-class PrintingSink : public orvex::MessageSink {
-public:
-    orvex::MessageAnswer show(const orvex::Message& message) override
-    {
-        std::fprintf(stderr, "box: %s\n", message.text.c_str());
-        return orvex::MessageAnswer::Ok;
-    }
-};
-
-bool save(QWidget& widget, const QDir& folder, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = folder.filePath(name);
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+using orvex::screenshots::PrintingSink;
+using orvex::screenshots::save;
 
 // Solves with the harmonic lists given, steps four times, opens the chart and
 // saves it as solved, with the threshold at -30 dB, and the planner.

@@ -135,16 +135,8 @@ void paintLabels(QPainter& p, const ChartScene& s)
 void paintAxes(QPainter& p, const ChartScene& s, const ChartContent& content, const QFontMetricsF& metrics)
 {
     const QRectF plot = toQt(s.plot);
-    p.setPen(QPen(Frame, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot);
-    p.setPen(Text);
+    paintFrameAndBottomTicks(p, plot, s.rfTicks, metrics);
     const double h = metrics.height();
-    for (const AxisTick& t : s.rfTicks) {
-        const QString text = QString::fromStdString(t.text);
-        const double w = metrics.horizontalAdvance(text);
-        p.drawText(QRectF(t.pixel - w / 2, plot.bottom() + 2, w + 1, h), Qt::AlignCenter, text);
-    }
     for (const AxisTick& t : s.frequencyTicks) {
         const QString text = QString::fromStdString(t.text);
         p.drawText(QRectF(plot.left() - Pad - 200, t.pixel - h / 2, 200, h), Qt::AlignRight | Qt::AlignVCenter, text);
@@ -157,6 +149,21 @@ void paintAxes(QPainter& p, const ChartScene& s, const ChartContent& content, co
 }
 
 } // namespace
+
+void paintFrameAndBottomTicks(QPainter& p, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                              const QFontMetricsF& metrics)
+{
+    p.setPen(QPen(Frame, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    p.setPen(Text);
+    const double h = metrics.height();
+    for (const AxisTick& t : ticks) {
+        const QString text = QString::fromStdString(t.text);
+        const double w = metrics.horizontalAdvance(text);
+        p.drawText(QRectF(t.pixel - w / 2, plot.bottom() + 2, w + 1, h), Qt::AlignCenter, text);
+    }
+}
 
 QRectF chartPlotRect(const QRectF& target, const QFontMetricsF& metrics)
 {

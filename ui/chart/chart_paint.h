@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include <vector>
+
 class QFontMetricsF;
 class QPainter;
 
@@ -14,6 +16,11 @@ namespace orvex {
 // The plot inside a picture of the chart: room is left for the tick texts on
 // the left and below and for the axis titles.
 QRectF chartPlotRect(const QRectF& target, const QFontMetricsF& metrics);
+
+// The plot's frame, and under it each tick's text centred on its pixel: the
+// chart's RF axis and the planner's IF axis alike.
+void paintFrameAndBottomTicks(QPainter& p, const QRectF& plot, const std::vector<AxisTick>& ticks,
+                              const QFontMetricsF& metrics);
 
 // A line's colour and pen width as painted.
 QColor lineColour(const ChartLine& line);

@@ -54,16 +54,8 @@ void paintRows(QPainter& p, const PlannerScene& s, const QRectF& plot, const QFo
 
 void paintAxis(QPainter& p, const PlannerScene& s, const QRectF& plot, const QFontMetricsF& metrics)
 {
-    p.setPen(QPen(Frame, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot);
-    p.setPen(Text);
+    paintFrameAndBottomTicks(p, plot, s.ticks, metrics);
     const double h = metrics.height();
-    for (const AxisTick& t : s.ticks) {
-        const QString text = QString::fromStdString(t.text);
-        const double w = metrics.horizontalAdvance(text);
-        p.drawText(QRectF(t.pixel - w / 2, plot.bottom() + 2, w + 1, h), Qt::AlignCenter, text);
-    }
     p.drawText(QRectF(plot.left(), plot.bottom() + h + 2, plot.width(), h), Qt::AlignCenter,
                QStringLiteral("IF centre"));
 }

@@ -9,7 +9,6 @@
 #include "qt_file_chooser.h"
 #include "sweep_export.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
@@ -22,11 +21,6 @@ namespace {
 
 const QString ExportFilters = QStringLiteral("CSV (*.csv);;JSON (*.json)");
 constexpr const char* DefaultSuffix = "csv";
-
-std::string shown(const QString& file)
-{
-    return QDir::toNativeSeparators(file).toStdString();
-}
 
 } // namespace
 
@@ -62,12 +56,12 @@ void ExportCommand::exportTo(const QString& file)
 {
     const auto format = exportFormatFor(std::filesystem::path(QFile::encodeName(file).toStdString()));
     if (!format) {
-        messages_.show(unknownExportFormatMessage(shown(file)));
+        messages_.show(unknownExportFormatMessage(shownPath(file)));
         return;
     }
     const std::string content = sweepExport(*format, *window_.session().analysis(), *solvedSetup_);
     if (const auto failed = saveAtomically(file, content))
-        messages_.show(cannotExportMessage(shown(file), *failed));
+        messages_.show(cannotExportMessage(shownPath(file), *failed));
 }
 
 bool ExportCommand::eventFilter(QObject* watched, QEvent* event)

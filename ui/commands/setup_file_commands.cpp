@@ -14,7 +14,6 @@
 #include "staleness_rule.h"
 #include "text_file.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <filesystem>
@@ -25,12 +24,6 @@ namespace {
 
 const QString SetupFilters = QStringLiteral("Orvex setups (*.json);;All files (*)");
 constexpr const char* SetupSuffix = "json";
-
-// The path as the user knows it, for messages.
-std::string shown(const QString& file)
-{
-    return QDir::toNativeSeparators(file).toStdString();
-}
 
 } // namespace
 
@@ -87,7 +80,7 @@ void SetupFileCommands::openFile(const QString& file)
 {
     auto read = readShowable(file);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        messages_.show(cannotOpenSetupMessage(shown(file), *reason));
+        messages_.show(cannotOpenSetupMessage(shownPath(file), *reason));
         return;
     }
     enterSetup(window_.form(), window_.mixer().window(), std::get<AnalysisSetup>(read));
@@ -113,7 +106,7 @@ std::variant<AnalysisSetup, std::string> SetupFileCommands::readShowable(const Q
 void SetupFileCommands::saveTo(const QString& file)
 {
     if (const auto failed = saveAtomically(file, writeSetup(window_.setup()))) {
-        messages_.show(cannotSaveSetupMessage(shown(file), *failed));
+        messages_.show(cannotSaveSetupMessage(shownPath(file), *failed));
         return;
     }
     currentFile_ = file;

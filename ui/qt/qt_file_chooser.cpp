@@ -1,9 +1,15 @@
 #include "qt_file_chooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
 
 namespace orvex {
+
+std::string shownPath(const QString& file)
+{
+    return QDir::toNativeSeparators(file).toStdString();
+}
 
 namespace {
 

@@ -5,7 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 namespace orvex {
+
+// A chosen file's path as the user knows it, for messages.
+std::string shownPath(const QString& file);
 
 // The real file dialogs, modal over their window.
 class QtFileChooser : public FileChooser {

@@ -8,9 +8,9 @@
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "qt_file_chooser.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
@@ -70,7 +70,7 @@ void SpurTableCommand::load()
         return;
     const auto read = readImtFile(std::filesystem::path(QFile::encodeName(*file).toStdString()));
     if (const auto* error = std::get_if<ImtError>(&read)) {
-        messages_.show(tableFileMessage(QDir::toNativeSeparators(*file).toStdString(), error->line, error->reason));
+        messages_.show(tableFileMessage(shownPath(*file), error->line, error->reason));
         return;
     }
     session_.setLevelSource(
