@@ -77,6 +77,24 @@ void checkFixed2Text(std::string_view text)
     }
 }
 
+// Written again, a single's text stays as it was, with one exception:
+// seven digits are one more than a single always keeps, so at a power of
+// ten (1E+28, 1E-38) the nearest single can lie more than half a step of
+// the seventh digit below it and write as 9.999999 of the decade below.
+// That text then stays.
+void checkSingleTextSettles(const std::string& text, float back)
+{
+    const std::string again = singleToText(back);
+    if (again == text)
+        return;
+    const bool negative = text.starts_with('-');
+    const std::string sign = negative ? "-" : "";
+    ORVEX_FUZZ_CHECK(text.starts_with(sign + "1E"), again + " vs " + text);
+    ORVEX_FUZZ_CHECK(again.starts_with(sign + "9.999999E"), again + " vs " + text);
+    const std::optional<float> settled = readStrictSingle(again);
+    ORVEX_FUZZ_CHECK(settled == back, again + " vs " + text);
+}
+
 // A single's text: at most seven significant digits, and the single it
 // reads back to is as near and writes the same text again.
 void checkSingleText(float value)
@@ -100,7 +118,7 @@ void checkSingleText(float value)
     const std::optional<float> back = readStrictSingle(text);
     ORVEX_FUZZ_CHECK(back.has_value(), text);
     if (back) {
-        ORVEX_FUZZ_CHECK(singleToText(*back) == text, singleToText(*back) + " vs " + text);
+        checkSingleTextSettles(text, *back);
         ORVEX_FUZZ_CHECK(std::fabs(double(*back) - double(value)) <= std::fabs(double(value)) * 1e-6, text);
     }
     for (const FreqUnit unit : Units)
