@@ -148,7 +148,8 @@ TEST_F(SpurGridModelTest, HeadersStayInViewWhileTheDataScrolls)
 }
 
 // A header cell that changes is drawn anew where it is frozen, not only
-// where row 0 lies scrolled out of sight.
+// where row 0 lies scrolled out of sight; a data cell that changes under the
+// frozen row stays under it.
 TEST_F(SpurGridModelTest, AChangedHeaderIsRedrawnWhileScrolled)
 {
     grid.LayOut();
@@ -167,8 +168,14 @@ TEST_F(SpurGridModelTest, AChangedHeaderIsRedrawnWhileScrolled)
     cells.setCellBackground(0, 3, GridColor::Navy);
     QApplication::processEvents();
     // What the screen shows, not a fresh drawing.
-    const QImage screen = view.screen()->grabWindow(view.winId()).toImage();
-    EXPECT_EQ(screen.pixelColor(inside), QColor(0, 0, 128));
+    const auto screenAt = [&view](QPoint at) { return view.screen()->grabWindow(view.winId()).toImage().pixelColor(at); };
+    EXPECT_EQ(screenAt(inside), QColor(0, 0, 128));
+
+    const int underHeader = view.rowAt(view.rowHeight(0) / 2);
+    ASSERT_GT(underHeader, 0);
+    cells.setCellBackground(underHeader, 3, GridColor::Green);
+    QApplication::processEvents();
+    EXPECT_EQ(screenAt(inside), QColor(0, 0, 128)) << "row " << underHeader << " changed under the header row";
 }
 
 } // namespace

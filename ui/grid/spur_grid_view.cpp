@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -127,25 +128,28 @@ void SpurGridView::scrollContentsBy(int dx, int dy)
 }
 
 // The scrolled cells first, then the header row and column over the top and
-// left edges (each lined up with the cells it heads), then the corner.
+// left edges (each lined up with the cells it heads), then the corner. Only
+// the frozen cells the event repaints are drawn: a step or a hover repaints
+// a cell or two.
 void SpurGridView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     QPainter painter(viewport());
+    const QRegion& dirty = event->region();
     for (int col = 1; col < SpurGridModel::Size; ++col)
-        paintFrozenCell(painter, 0, col, QPoint(columnViewportPosition(col), 0));
+        paintFrozenCell(painter, dirty, 0, col, QPoint(columnViewportPosition(col), 0));
     for (int row = 1; row < SpurGridModel::Size; ++row)
-        paintFrozenCell(painter, row, 0, QPoint(0, rowViewportPosition(row)));
-    paintFrozenCell(painter, 0, 0, QPoint(0, 0));
+        paintFrozenCell(painter, dirty, row, 0, QPoint(0, rowViewportPosition(row)));
+    paintFrozenCell(painter, dirty, 0, 0, QPoint(0, 0));
 }
 
 // As the table draws a cell: its background, the delegate's text, and the
 // grid line along its right and bottom edges. Header cells are never
 // selected and never carry the focus.
-void SpurGridView::paintFrozenCell(QPainter& painter, int row, int col, QPoint at)
+void SpurGridView::paintFrozenCell(QPainter& painter, const QRegion& dirty, int row, int col, QPoint at)
 {
     const QRect cell(at, QSize(columnWidth(col), rowHeight(row)));
-    if (!cell.intersects(viewport()->rect()))
+    if (!dirty.intersects(cell))
         return;
     const int grid = showGrid() ? 1 : 0;
     QStyleOptionViewItem option;

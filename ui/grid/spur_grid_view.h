@@ -36,7 +36,7 @@ private:
     void fitColumns(int first, int last);
     int widestTextPx(int col) const;
     void repaintFrozenCells(const QModelIndex& topLeft);
-    void paintFrozenCell(QPainter& painter, int row, int col, QPoint at);
+    void paintFrozenCell(QPainter& painter, const QRegion& dirty, int row, int col, QPoint at);
     void copySelection();
 
     SpurGridModel* model_;

@@ -11,11 +11,6 @@ FontConfigWarmUp::FontConfigWarmUp()
 {
 }
 
-FontConfigWarmUp::~FontConfigWarmUp()
-{
-    finish();
-}
-
 void FontConfigWarmUp::finish()
 {
     if (thread_.joinable())
