@@ -59,6 +59,12 @@ void AnalysisSession::relevel(const ProductLevels& levels)
     notify([](SessionListener& listener) { listener.relevelled(); });
 }
 
+void AnalysisSession::setLevelSource(LevelSource source)
+{
+    levelSource_ = std::move(source);
+    notify([](SessionListener& listener) { listener.levelSourceChanged(); });
+}
+
 int AnalysisSession::step(const StepRequest& request, StepSequence& sequence)
 {
     const int point = sequence.run(request, StepState{*matrix_, solved_, markers_});

@@ -34,6 +34,8 @@ public:
     virtual void relevelled() {}
     // A step or a sweep has drawn RF point `point`.
     virtual void stepped(int point) { (void)point; }
+    // Another level source is in force; no level has changed yet.
+    virtual void levelSourceChanged() {}
 
 private:
     friend class AnalysisSession;
@@ -92,7 +94,7 @@ public:
     // (the default) or a measured spur table. A new source changes no level
     // until the next relevel, as a new drive does not either.
     const LevelSource& levelSource() const { return levelSource_; }
-    void setLevelSource(LevelSource source) { levelSource_ = std::move(source); }
+    void setLevelSource(LevelSource source);
 
     // The levels of the last relevel; no level at all before the first, when
     // the analyzer lines still stand at the heights they are laid out with.

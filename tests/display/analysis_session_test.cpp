@@ -19,6 +19,7 @@ public:
     void solved() override { heard.push_back("solved"); }
     void relevelled() override { heard.push_back("relevelled"); }
     void stepped(int point) override { heard.push_back("stepped " + std::to_string(point)); }
+    void levelSourceChanged() override { heard.push_back("source"); }
 
     std::vector<std::string> heard;
 };
@@ -207,7 +208,8 @@ TEST_F(SessionTest, TheLevelSourceTakesEffectAtTheNextRelevel)
     const ImtTable table = std::get<ImtTable>(parseImt("RF_POWER -10\n99 20 30\n30 0 35\n60 55 50\n"));
     session.setLevelSource(LevelSource(loadedTable(table, ImtReference{}, "t.imt")));
     EXPECT_EQ(session.levels().db, builtIn.db) << "nothing moves yet";
-    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"relevelled", "solved"}));
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"relevelled", "solved", "source"}))
+        << "told at once, so that a view of the source follows";
 
     session.relevel(inputs);
     EXPECT_EQ(session.levels().at(2, 2), -50 + 5.0);

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "analyzer_geometry.h"
+#include "files_fixture.h"
 #include "messages.h"
 #include "mixer_window.h"
 #include "spur_table_command.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -160,6 +162,35 @@ TEST_F(SpurTableTest, UseBuiltInRestoresTodaysHeightsExactly)
     leaveRFPower();
     EXPECT_EQ(allLineTops(), builtIn);
     EXPECT_EQ(window->spurTable().window()->lblTableSource->text(), "Built-in mixer model");
+}
+
+// A setup file keeps the level source: opening one puts its table, or the
+// built-in model, in force at once, and the window shows it.
+TEST_F(SpurTableTest, AnOpenedSetupPutsItsLevelSourceInForce)
+{
+    FakeFileChooser files;
+    window->findChild<SetupFileCommands*>()->setChooser(files);
+    const auto openSetup = [&](const QString& file) {
+        files.answer = file;
+        window->menuBar()->findChild<QAction*>("mnuOpenSetup")->trigger();
+    };
+    load(BalancedExample);
+    const AnalysisSetup measured = window->setup();
+    const QString withTable = writeFile("with-table.json", writeSetup(measured));
+    SpurTableWindow& table = *window->spurTable().window();
+    table.cmdUseBuiltIn->click();
+    const QString withModel = writeFile("with-model.json", writeSetup(window->setup()));
+
+    openSetup(withTable);
+    EXPECT_EQ(writeSetup(window->setup()), writeSetup(measured));
+    EXPECT_EQ(table.lblTableSource->text(), "Measured table: illustration-balanced-mixer.imt");
+    solve();
+    EXPECT_FLOAT_EQ(lineY1("Spurs1x2"), LevelToY(-58)) << "the table's level";
+
+    openSetup(withModel);
+    EXPECT_TRUE(window->session().levelSource().builtIn());
+    EXPECT_EQ(table.lblTableSource->text(), "Built-in mixer model");
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(SpurTableTest, BadFileOrCancelChangesNothing)

@@ -83,7 +83,11 @@ void SetupFileCommands::openFile(const QString& file)
         messages_.show(cannotOpenSetupMessage(shownPath(file), *reason));
         return;
     }
-    enterSetup(window_.form(), window_.mixer().window(), std::get<AnalysisSetup>(read));
+    const AnalysisSetup& setup = std::get<AnalysisSetup>(read);
+    enterSetup(window_.form(), window_.mixer().window(), setup);
+    // The file's table, or the built-in model, is in force from now; like a
+    // table loaded by hand it changes no level until the next recomputation.
+    window_.session().setLevelSource(setup.levelSource);
     // Whatever the file changed, the matrix on screen is not its matrix.
     staleness_.markStale();
     currentFile_ = file;

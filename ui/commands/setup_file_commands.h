@@ -17,7 +17,8 @@ class MessageSink;
 class StalenessRule;
 
 // Tools, Open Setup / Save Setup / Save Setup As: the window's setup in a
-// file. Opening enters the file's setup as if typed and runs no solve; the
+// file. Opening enters the file's setup as if typed, puts its spur table (or
+// the built-in level model) in force, and runs no solve; the
 // stepping buttons stay disabled until the next "Solve  Matrix". A file that
 // cannot be read, or holds no setup the window can show, changes nothing.
 // Saving writes the whole file or none. The window remembers the file last

@@ -75,13 +75,11 @@ void SpurTableCommand::load()
     }
     session_.setLevelSource(
         LevelSource(loadedTable(std::get<ImtTable>(read), referenceAtLoading(), file->toStdString())));
-    refresh();
 }
 
 void SpurTableCommand::useBuiltIn()
 {
     session_.setLevelSource(LevelSource());
-    refresh();
 }
 
 // Only a power the file left out can be given here; the file's own stand.
@@ -100,7 +98,6 @@ void SpurTableCommand::editReference(SpurTableWindow::Power power)
     SpurTable edited = *table;
     (rf ? edited.reference.rfPower : edited.reference.loPower) = *value;
     session_.setLevelSource(LevelSource(std::move(edited)));
-    refresh();
 }
 
 void SpurTableCommand::refresh()

@@ -43,8 +43,10 @@ public:
     void refresh();
 
 private:
-    // SessionListener: the levels have been recomputed.
+    // SessionListener: the levels have been recomputed, or another source
+    // is in force, whether from this window or an opened setup.
     void relevelled() override { refresh(); }
+    void levelSourceChanged() override { refresh(); }
 
     void load();
     void useBuiltIn();
