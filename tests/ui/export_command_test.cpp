@@ -1,5 +1,7 @@
 #include "case_name.h"
 #include "files_fixture.h"
+#include "imt_table.h"
+#include "level_source.h"
 #include "sweep_export.h"
 
 #include <QComboBox>
@@ -113,6 +115,29 @@ TEST_F(ExportTest, NewLevelsCarryTheirPowersIntoTheSetup)
     const Analysis& analysis = *window->session().analysis();
     EXPECT_EQ(read(file), sweepExport(ExportFormat::Json, analysis, relevelled));
     EXPECT_NE(sweepExport(ExportFormat::Csv, analysis, relevelled), before) << "the levels changed";
+}
+
+// A table put in force after the solve gives the next levels (measured at the
+// start-up drive: no range warning): the setup written beside them names it,
+// and the built-in model again after it.
+TEST_F(ExportTest, ANewLevelSourceCarriesIntoTheSetup)
+{
+    solve();
+    const ImtTable table = std::get<ImtTable>(parseImt("RF_POWER -5\nLO_POWER 8\n99 20 30\n30 0 35\n60 55 50\n"));
+    const LevelSource sources[] = {LevelSource(loadedTable(table, ImtReference{}, "t.imt")), LevelSource()};
+    for (const LevelSource& source : sources) {
+        SCOPED_TRACE(source.builtIn() ? "built-in" : "table");
+        window->session().setLevelSource(source);
+        focusOn(form().txtRFPower);
+        tabOut();
+        const QString file = path(source.builtIn() ? "model.json" : "table.json");
+
+        choose("mnuExportSweep", file);
+
+        const Analysis& analysis = *window->session().analysis();
+        EXPECT_EQ(read(file), sweepExport(ExportFormat::Json, analysis, window->setup()));
+    }
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(ExportTest, RefusedFilesAreNamedAndLeftUnwritten)

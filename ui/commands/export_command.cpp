@@ -77,9 +77,9 @@ void ExportCommand::solved()
     solvedSetup_ = window_.setup();
 }
 
-// New levels come from the power fields and the Mixer Parameters as they are
-// now; the setup kept beside the analysis follows, so that it still gives the
-// levels the analysis holds.
+// New levels come from the power fields, the Mixer Parameters and the level
+// source as they are now; the setup kept beside the analysis follows, so that
+// it still gives the levels the analysis holds.
 void ExportCommand::relevelled()
 {
     if (!solvedSetup_)
@@ -90,6 +90,7 @@ void ExportCommand::relevelled()
     solvedSetup_->convLoss = now.convLoss;
     solvedSetup_->rfIsolation = now.rfIsolation;
     solvedSetup_->loIsolation = now.loIsolation;
+    solvedSetup_->levelSource = now.levelSource;
 }
 
 } // namespace orvex
