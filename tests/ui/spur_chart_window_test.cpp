@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -168,6 +170,33 @@ TEST_F(SpurChartWindowTest, HoverTellsAboutTheLineUnderThePointer)
     EXPECT_TRUE(window->chartView->hoverText().endsWith("Level -14 dB"));
     QTest::mouseMove(window->chartView, QPoint(2, 2));
     EXPECT_TRUE(window->chartView->hoverText().isEmpty());
+}
+
+// A new solve's content waits for its paint: the pointer over a line of the
+// old picture finds none of it, not the line of that number in the new one.
+TEST_F(SpurChartWindowTest, AfterANewSolveHoverWaitsForItsPaint)
+{
+    const Analysis wider = analysisOf("12", "12");
+    window->setAnalysis(&wider);
+    repaint();
+    const std::size_t fewer = setupProducts(6, 5, false).size();
+    std::optional<QPointF> onALineBeyond;
+    for (const ChartLine& line : window->chartView->scene().lines)
+        if (line.line >= fewer && line.segmentCount > 0 && !onALineBeyond)
+            onALineBeyond = (QPointF(line.segments[0].a.x, line.segments[0].a.y) +
+                             QPointF(line.segments[0].b.x, line.segments[0].b.y)) / 2;
+    ASSERT_TRUE(onALineBeyond.has_value());
+
+    window->setAnalysis(&analysis);
+    // Straight to the widget, before the paint the new content asked for.
+    QMouseEvent move(QEvent::MouseMove, *onALineBeyond, window->chartView->mapToGlobal(*onALineBeyond), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->chartView, &move);
+    EXPECT_TRUE(window->chartView->hoverText().isEmpty()) << window->chartView->hoverText().toStdString();
+
+    repaint();
+    QTest::mouseMove(window->chartView, onTheFlatLine());
+    EXPECT_TRUE(window->chartView->hoverText().startsWith("2x0 sum\n"));
 }
 
 TEST_F(SpurChartWindowTest, WheelZoomsDragPansDoubleClickResets)

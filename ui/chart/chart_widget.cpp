@@ -22,6 +22,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent)
 void ChartWidget::setContent(const ChartContent* content)
 {
     content_ = content;
+    // The lines painted were the old content's: until the next paint no line
+    // is under the pointer. The plot stays for the pointer's frequency.
+    scene_.lines.clear();
     update();
 }
 
