@@ -35,6 +35,11 @@ int emit(const std::optional<std::string>& file, const std::string& text, std::o
     if (!file) {
         out << text;
         out.flush();
+        // A full disk or a closed pipe: what was asked for did not all arrive.
+        if (!out) {
+            err << ProgramName << ": cannot write the standard output\n";
+            return ExitWriteFailed;
+        }
         return ExitOk;
     }
     if (auto failed = writeFileAtomically(*file, text)) {
@@ -64,8 +69,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(reversed(args));
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return ExitOk;
+        return emit(std::nullopt, app.help(), out, err);
     } catch (const CLI::ParseError& e) {
         return badInput(err, e.what());
     }

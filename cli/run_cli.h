@@ -8,7 +8,7 @@ namespace orvex::cli {
 
 // Exit statuses of orvex-cli.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitWriteFailed = 1; // the output file could not be written
+inline constexpr int ExitWriteFailed = 1; // the output file, or standard output, could not be written
 inline constexpr int ExitBadInput = 2;    // an option, a field or the setup file
 
 // The whole program: args are the command-line arguments without the

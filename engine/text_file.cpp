@@ -81,15 +81,27 @@ std::variant<std::string, FileError> readTextFile(const fs::path& file, std::siz
     return text;
 }
 
-std::optional<FileError> writeFileAtomically(const fs::path& file, std::string_view content)
+std::optional<FileError> writeFileAtomically(const fs::path& link, std::string_view content)
 {
+    // A link is written through, as an editor does: renaming over the link
+    // itself would leave the file it names as it was.
+    std::error_code ec;
+    fs::path file = link;
+    if (fs::is_symlink(fs::symlink_status(link, ec))) {
+        file = fs::weakly_canonical(link, ec);
+        if (ec)
+            return FileError{ec.message()};
+    }
     const fs::path temporary = temporaryBeside(file);
     if (auto failed = writeWhole(temporary, content)) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return failed;
     }
-    std::error_code ec;
+    // A replaced file keeps its permissions: a private one stays private.
+    const fs::file_status old = fs::status(file, ec);
+    if (!ec && fs::exists(old))
+        fs::permissions(temporary, old.permissions(), ec);
     fs::rename(temporary, file, ec);
     if (ec) {
         std::error_code ignored;

@@ -22,7 +22,8 @@ std::variant<std::string, FileError> readTextFile(const std::filesystem::path& f
 // Writes content to a new file in the target's folder, then renames it over
 // the target: the target either keeps its old content or has the whole new
 // one, never a part. On failure the new file is removed and the target is
-// untouched. Not flushed to the disk (plain C++ cannot): a power cut right
+// untouched. A symbolic link is written through to the file it names, and a
+// replaced file keeps its permissions. Not flushed to the disk (plain C++ cannot): a power cut right
 // after the rename may still lose the new content on some file systems.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 

@@ -86,6 +86,38 @@ TEST_F(CliTest, AnUnwritableOutputIsOneLineAndStatus1)
     EXPECT_EQ(r.err, "orvex-cli: --output " + file + ": cannot write the file: No such file or directory\n");
 }
 
+// A full disk or a closed pipe behind standard output is a failure too.
+TEST_F(CliTest, AFailedStandardOutputIsOneLineAndStatus1)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--format", "csv"},
+                                                 std::vector<std::string>{"--free-bands"},
+                                                 std::vector<std::string>{"--help"}}) {
+        SCOPED_TRACE(args[0]);
+        std::ostream failing(nullptr); // no buffer: every write fails
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, failing, err), ExitWriteFailed);
+        EXPECT_EQ(err.str(), "orvex-cli: cannot write the standard output\n");
+    }
+}
+
+// The output is written through a link to the file it names, and a replaced
+// file keeps its permissions.
+TEST_F(CliTest, OutputThroughALinkKeepsTheFileAndItsPermissions)
+{
+    std::filesystem::create_directory(folder / "data");
+    const std::string real = write("data/real.csv", "old\n");
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("data/real.csv", pathOf("link.csv")); // relative to the link's folder
+
+    const CliRun r = run({"--format", "csv", "--output", pathOf("link.csv")});
+
+    ASSERT_EQ(r.status, ExitOk) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link.csv")));
+    EXPECT_EQ(contentOf("data/real.csv"), csvOf(AnalysisSetup{}));
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(CliTest, TheTableAlignsTheRowsUnderTheirHeadings)
 {
     const CliRun r = run({"--steps", "1", "--lo-harmonics", "1", "--rf-harmonics", "0", "--rf-start", "0.25",
