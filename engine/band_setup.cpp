@@ -22,6 +22,10 @@ std::optional<BandSetup> bandSetup(const Analysis& analysis)
     setup.mMax = analysis.mMax();
     setup.sumOnly = analysis.sumOnly();
     setup.levels = analysis.levels();
+    setup.rfPoints.reserve(static_cast<std::size_t>(points));
+    for (int k = 0; k < points; ++k)
+        setup.rfPoints.push_back(analysis.rf(k));
+    std::sort(setup.rfPoints.begin(), setup.rfPoints.end());
     return setup;
 }
 

@@ -21,6 +21,9 @@ struct BandSetup {
     int mMax = 0;
     bool sumOnly = false;   // differences are not products of this solve
     ProductLevels levels;
+    // The solved RF points, in increasing RF, where the grid judges each
+    // product in single precision; none for a setup made up by hand.
+    std::vector<double> rfPoints;
 };
 
 // None when the solve computed no RF point.

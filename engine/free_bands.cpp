@@ -2,7 +2,76 @@
 
 #include "interval_gaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvex {
+
+namespace {
+
+// The product as the solve works it out at a solved RF point, in single
+// precision (N x LO and M x RF each rounded, then their sum or difference),
+// judged against the display range as the grid judges it.
+bool inRangeInSingle(const ProductId& id, const BandSetup& setup, double rf)
+{
+    const float nLo = static_cast<float>(id.n) * static_cast<float>(setup.lo);
+    const float mRf = static_cast<float>(id.m) * static_cast<float>(rf);
+    const float f = id.kind == ProductKind::Sum ? nLo + mRf : std::fabs(nLo - mRf);
+    return static_cast<float>(setup.dispLow) <= f && f <= static_cast<float>(setup.dispHigh);
+}
+
+// More than the three roundings of inRangeInSingle can move the product:
+// each is at most 2^-24 of the magnitudes involved.
+double singleRoundingBound(const ProductId& id, const BandSetup& setup)
+{
+    const double rf = std::max(std::fabs(setup.rfBand.from), std::fabs(setup.rfBand.to));
+    return std::ldexp(std::fabs(id.n * setup.lo) + std::fabs(id.m * rf), -22);
+}
+
+const Interval* spanHolding(const RfIntervals& intervals, double rf)
+{
+    for (int k = 0; k < intervals.count; ++k)
+        if (intervals.spans[k].contains(rf))
+            return &intervals.spans[k];
+    return nullptr;
+}
+
+// Where the product lies for the grid: its exact line within the range, and
+// the solved points at which the grid shows it in range although that line
+// passes just outside. A product on a range end as typed, such as 3 x 6.6 on
+// 19.8, is in range in single precision and a hair above it exactly; an
+// N x 0 product, constant across the band, then occupies all of it, not the
+// solved points alone. Only points that close to the range are looked at.
+void occupy(const BandSetup& setup, const FrequencyLine& line, const TaggedInterval& occupant,
+            std::vector<TaggedInterval>& occupied)
+{
+    const RfIntervals exact = rfWithin(line, setup.dispLow, setup.dispHigh);
+    for (int k = 0; k < exact.count; ++k)
+        occupied.push_back({exact.spans[k], occupant.tag, occupant.rank});
+    const double bound = singleRoundingBound(line.id, setup);
+    const RfIntervals near = rfWithin(line, setup.dispLow - bound, setup.dispHigh + bound);
+    const auto last = setup.rfPoints.end();
+    for (int k = 0; k < near.count; ++k) {
+        const Interval& span = near.spans[k];
+        auto point = std::lower_bound(setup.rfPoints.begin(), last, span.from);
+        while (point != last && *point <= span.to) {
+            if (const Interval* held = spanHolding(exact, *point)) {
+                point = std::upper_bound(point, last, held->to); // occupied already
+                continue;
+            }
+            if (inRangeInSingle(line.id, setup, *point)) {
+                if (line.id.m == 0) {
+                    occupied.push_back({span, occupant.tag, occupant.rank});
+                    break;
+                }
+                occupied.push_back({{*point, *point}, occupant.tag, occupant.rank});
+            }
+            ++point;
+        }
+    }
+}
+
+} // namespace
 
 std::vector<LeveledLine> setupLines(const BandSetup& setup)
 {
@@ -23,9 +92,7 @@ std::vector<FreeBand> freeBands(const BandSetup& setup, const std::vector<Levele
         const LeveledLine& leveled = lines[i];
         if (!countsAsSpur(leveled.line.id, leveled.level, criteria))
             continue;
-        const RfIntervals inRange = rfWithin(leveled.line, setup.dispLow, setup.dispHigh);
-        for (int k = 0; k < inRange.count; ++k)
-            occupied.push_back({inRange.spans[k], static_cast<int>(i), spurRank(leveled.level)});
+        occupy(setup, leveled.line, {{}, static_cast<int>(i), spurRank(leveled.level)}, occupied);
     }
 
     const std::vector<Gap> gaps = gapsBetween(occupied, setup.rfBand);

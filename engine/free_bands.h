@@ -30,7 +30,10 @@ std::vector<LeveledLine> setupLines(const BandSetup& setup);
 // lines: for every spur, the RF values where it lies within the display range
 // (at most two intervals, either side of a fold), and the gaps between them.
 // Where two spurs close the same edge, the stronger is named. An RF band of no
-// width is one free band of no width when nothing is in range there.
+// width is one free band of no width when nothing is in range there. At the
+// solved RF points a spur counts where the grid shows it in range: a product
+// on a range end as typed may lie a hair outside exactly and in range in the
+// solve's single precision.
 std::vector<FreeBand> freeBands(const BandSetup& setup, const std::vector<LeveledLine>& lines,
                                 const SpurCriteria& criteria);
 std::vector<FreeBand> freeBands(const BandSetup& setup, const SpurCriteria& criteria);

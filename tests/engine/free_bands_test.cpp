@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -164,6 +165,50 @@ TEST(FreeBandsStartUp, NarrowRangeLeavesOneGap)
     EXPECT_DOUBLE_EQ(bands[0].rf.to, 14.0);
     EXPECT_EQ(describe(bands[0].below), "0x3 sum");
     EXPECT_EQ(describe(bands[0].above), "4x4 diff");
+}
+
+// A product on a range end as typed is in range for the grid (the solve
+// works in single precision) and a hair outside exactly: the bands follow the
+// grid. A constant one closes the whole band, one that meets the end at a
+// solved point closes the band there, not a step later.
+TEST(FreeBandsStartUp, AProductOnARangeEndAsTypedIsInRange)
+{
+    struct Case {
+        const char* name;
+        AnalysisSetup setup;
+        std::vector<Expected> bands;
+    };
+    AnalysisSetup constant; // 3 x 6.6 on 19.8 at every RF
+    constant.loFreq = "6.6";
+    constant.rfStart = "15";
+    constant.rfStop = "15.6";
+    constant.steps = "10";
+    constant.loHarmonics = "5";
+    constant.rfHarmonics = "0";
+    constant.dispStart = "16.4";
+    constant.dispStop = "19.8";
+    AnalysisSetup meeting; // 3 x 21 + 12.2 on 75.2 at the first RF point
+    meeting.loFreq = "21";
+    meeting.rfStart = "12.2";
+    meeting.rfStop = "12.7";
+    meeting.steps = "1";
+    meeting.dispStart = "72.1";
+    meeting.dispStop = "75.2";
+    const Case cases[] = {
+        {"ConstantOnTheTopEnd", constant, {}},
+        {"MeetsTheTopEndAtTheFirstPoint", meeting, {{12.2f, 12.7f, "3x1 sum", "6x4 diff"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Analysis analysis = std::get<Analysis>(analyse(c.setup));
+        const std::vector<FreeBand> bands = freeBands(*bandSetup(analysis), SpurCriteria{-200, false});
+        EXPECT_EQ(bands.size(), c.bands.size());
+        for (std::size_t i = 0; i < std::min(bands.size(), c.bands.size()); ++i) {
+            EXPECT_EQ(bands[i].rf, (Interval{c.bands[i].from, c.bands[i].to})) << "the exact ends stay";
+            EXPECT_EQ(describe(bands[i].below), c.bands[i].below);
+            EXPECT_EQ(describe(bands[i].above), c.bands[i].above);
+        }
+    }
 }
 
 TEST(FreeBandsStartUp, NoRfPointNoBand)
