@@ -81,14 +81,14 @@ std::variant<std::string, FileError> readTextFile(const fs::path& file, std::siz
     return text;
 }
 
-std::optional<FileError> writeFileAtomically(const fs::path& link, std::string_view content)
+std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_view content)
 {
     // A link is written through, as an editor does: renaming over the link
     // itself would leave the file it names as it was.
     std::error_code ec;
-    fs::path file = link;
-    if (fs::is_symlink(fs::symlink_status(link, ec))) {
-        file = fs::weakly_canonical(link, ec);
+    fs::path file = path;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        file = fs::weakly_canonical(path, ec);
         if (ec)
             return FileError{ec.message()};
     }
