@@ -108,6 +108,7 @@ TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
     form().cboRFHar->setCurrentText("1");
     solve();
     EXPECT_EQ(chart.content()->lines.size(), setupProducts(2, 1, false).size());
+    EXPECT_FALSE(chart.content()->pointRf.has_value()) << "the point shown before was the last solve's";
     chart.spnThreshold->setValue(-11); // above 2 x LO, now at -12 dB
     ASSERT_EQ(chart.lstFreeBands->rowCount(), 1);
     QTest::mouseClick(chart.lstFreeBands->viewport(), Qt::LeftButton, {},

@@ -68,10 +68,14 @@ void SpurChartAccess::close()
     delete window_.data();
 }
 
+// Nothing of a new solve is on screen yet: the point a step showed before
+// belongs to the old one.
 void SpurChartAccess::solved()
 {
-    if (window_)
-        window_->setAnalysis(session_.analysis());
+    if (!window_)
+        return;
+    window_->setPointOnScreen(session_.pointOnScreen());
+    window_->setAnalysis(session_.analysis());
 }
 
 void SpurChartAccess::relevelled()
