@@ -6,9 +6,13 @@
 #include "mixer_window.h"
 #include "qt_message_sink.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <string>
 #include <tuple>
@@ -123,6 +127,36 @@ TEST_F(NumericCheckTest, ARefusedFieldCanBeLeftOnceMended)
 
     EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
     EXPECT_EQ(focused(), form().txtMarker1);
+}
+
+// A wheel turn or a click on a list under a refused field does nothing but
+// try to leave the field: the list neither turns nor opens (whose opening
+// would try once more, a second box), so a new step count cannot slip past
+// the rule that leaving the list runs.
+TEST_F(NumericCheckTest, AListUnderARefusedFieldNeitherOpensNorTurns)
+{
+    solve();
+    focusOn(form().txtMarker1);
+    form().txtMarker1->setText("abc");
+    tabOut();
+    ASSERT_EQ(focused(), form().txtMarker1);
+
+    const QPointF inside = QRectF(form().cboSteps->rect()).center();
+    QWheelEvent turn(inside, form().cboSteps->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form().cboSteps, &turn);
+    QTest::mouseClick(form().cboSteps, Qt::LeftButton);
+
+    EXPECT_EQ(sink.shown, std::vector<Message>(2, numericCheckMessage())) << "one box for the Tab, one for the click";
+    EXPECT_FALSE(form().cboSteps->view()->isVisible()) << "no list opened";
+    EXPECT_EQ(form().cboSteps->currentText(), "10");
+    EXPECT_EQ(focused(), form().txtMarker1);
+    EXPECT_TRUE(form().cmdSingleStep->isEnabled()) << "nothing the matrix depends on changed";
+
+    form().txtMarker1->setText("37"); // mended: the list works again
+    QTest::mouseClick(form().cboSteps, Qt::LeftButton);
+    EXPECT_TRUE(form().cboSteps->view()->isVisible());
+    form().cboSteps->hidePopup();
 }
 
 class DisplayRangeSeedTest : public NumericCheckTest {

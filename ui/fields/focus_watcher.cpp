@@ -35,6 +35,26 @@ void FocusWatcher::watch(QWidget* control)
     control->installEventFilter(this);
 }
 
+void FocusWatcher::guard(QWidget* list)
+{
+    guarded_.insert(list);
+    list->installEventFilter(this);
+}
+
+// The click has already tried to leave the held field and been refused by
+// the time it reaches the list.
+bool FocusWatcher::blocksWhileHeld(QWidget* control, const QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return guarded_.contains(control) && isHoldingAgainst(control);
+    default:
+        return false;
+    }
+}
+
 void FocusWatcher::sendBack(QWidget* field)
 {
     held_ = field;
@@ -64,6 +84,8 @@ bool FocusWatcher::eventFilter(QObject* watched, QEvent* event)
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control)
         return false;
+    if (blocksWhileHeld(control, event))
+        return true;
     if (event->type() == QEvent::FocusIn) {
         emit entered(control);
     } else if (event->type() == QEvent::FocusOut && !handling_) {

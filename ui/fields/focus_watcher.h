@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QWidget;
 
@@ -25,6 +26,10 @@ public:
     explicit FocusWatcher(QObject* parent = nullptr);
 
     void watch(QWidget* control);
+    // A list that takes no click or wheel while a refused field holds the
+    // focus: it would open or turn without ever having had the focus, and
+    // its new value would skip the rules that leaving it runs.
+    void guard(QWidget* list);
 
     // Puts the focus back into a field whose leave was refused. The field
     // holds the focus until it is next left.
@@ -51,8 +56,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool blocksWhileHeld(QWidget* control, const QEvent* event) const;
+
     bool handling_ = false;
     QPointer<QWidget> held_;
+    QSet<const QWidget*> guarded_;
 };
 
 } // namespace orvex

@@ -129,6 +129,8 @@ void MainWindow::watchFocus()
              f.txtLOFreq, f.txtLOPower, f.cboLOHar, f.txtRFStart, f.txtRFStop, f.cboSteps, f.txtRFPower, f.cboRFHar,
              f.txtIFStart, f.txtMarker1, f.txtMarker2, f.txtIFStop, f.cmdCalculate})
         focus_->watch(control);
+    for (QWidget* list : std::initializer_list<QWidget*>{f.cboLOHar, f.cboSteps, f.cboRFHar, f.cboSweepSpeed})
+        focus_->guard(list);
 }
 
 // The band is a little wider than its box at 15 twips to the pixel: it is
