@@ -147,7 +147,8 @@ TEST_F(SweepTest, TenPassesWhenSingleIsUncheckedThenSingleIsChecked)
     EXPECT_EQ(host.steps.size(), 30u);
     EXPECT_TRUE(host.single);
     EXPECT_EQ(host.events, (std::vector<std::string>{"start", "markers", "single checked", "finished"}));
-    EXPECT_EQ(clock.elapsed(), 10 * (3 * iterations(stepWaitIterations(1000, 2)) + pause));
+    // 2,500,000,000 / 1000 / (2 + 1) idle iterations after each step.
+    EXPECT_EQ(clock.elapsed(), 10 * (3 * iterations(833'333) + pause));
 }
 
 TEST_F(SweepTest, UnreadableSpeedsPaceAsTheStartUpSpeed)

@@ -1,5 +1,7 @@
 #include "guarded_sweep.h"
 
+#include "instant_sweep_clock.h"
+
 #include "sweep_pacing.h"
 #include "sweep_test_form.h"
 
@@ -9,7 +11,6 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,9 +41,14 @@ public:
     bool finished = false;
 };
 
+// Sweeps in made-up time: every wait ends at once, after serving the events
+// that are due.
 class GuardedSweepTest : public SweepTestForm {
 protected:
+    GuardedSweepResult sweep(int numSteps) { return runGuardedSweep(window, host, numSteps, instantClockFactory(time)); }
+
     RecordingHost host;
+    SweepTimeRecord time;
 };
 
 TEST_F(GuardedSweepTest, EscStopsAfterTheStepOnScreen)
@@ -51,7 +57,7 @@ TEST_F(GuardedSweepTest, EscStopsAfterTheStepOnScreen)
         if (step == 1)
             QTest::keyClick(field, Qt::Key_Escape);
     };
-    const GuardedSweepResult r = runGuardedSweep(window, host, 5);
+    const GuardedSweepResult r = sweep(5);
     EXPECT_EQ(host.steps, (std::vector<int>{0, 1}));
     EXPECT_TRUE(r.sweep.stopped);
     EXPECT_FALSE(r.closeRequested);
@@ -64,7 +70,7 @@ TEST_F(GuardedSweepTest, ClosingTheWindowStopsTheSweepAndIsReported)
         if (step == 1)
             window.close();
     };
-    const GuardedSweepResult r = runGuardedSweep(window, host, 5);
+    const GuardedSweepResult r = sweep(5);
     EXPECT_EQ(host.steps, (std::vector<int>{0, 1}));
     EXPECT_TRUE(r.sweep.stopped);
     EXPECT_TRUE(r.closeRequested);
@@ -81,7 +87,7 @@ TEST_F(GuardedSweepTest, InputMadeDuringTheSweepChangesNothing)
         if (step == 2)
             host.stop = true; // the host's own request still counts
     };
-    const GuardedSweepResult r = runGuardedSweep(window, host, 5);
+    const GuardedSweepResult r = sweep(5);
     EXPECT_EQ(host.steps, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(r.sweep.stopped);
     EXPECT_EQ(state(), before);
@@ -97,13 +103,11 @@ TEST_F(GuardedSweepTest, QueuedEscStopsAfterTheStepOnScreen)
         if (step == 0)
             QApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
-    const auto start = std::chrono::steady_clock::now();
-    const GuardedSweepResult r = runGuardedSweep(window, host, 3);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const GuardedSweepResult r = sweep(3);
     EXPECT_EQ(host.steps, (std::vector<int>{0}));
     EXPECT_TRUE(r.sweep.stopped);
     EXPECT_EQ(r.sweep.passes, 0);
-    EXPECT_LT(took, idleTime(PassPauseIterations));
+    EXPECT_LT(time.elapsed(), idleTime(PassPauseIterations)) << "the pause after the pass never began";
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(QtSweepClockTest, ReturnsEarlyOnceAStopIsRequested)
         SCOPED_TRACE(after.count());
         stop = false;
         QTimer::singleShot(after, [&] { stop = true; });
-        const auto deadline = clock.now() + 10s;
+        const auto deadline = clock.now() + 1s; // a broken stop fails in a second, not ten
         clock.waitUntil(deadline);
         EXPECT_TRUE(stop);
         EXPECT_LT(clock.now(), deadline);

@@ -114,6 +114,14 @@ TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
     qInstallMessageHandler(otherMessages);
     std::cout << events.size() << " events of seed " << seed << ": " << reach.solves << " solves, " << reach.steps
               << " steps, " << reach.sweeps << " sweeps, " << reach.boxes << " boxes answered\n";
+    // A run as long as CI's must have got past the typing: invariants that
+    // nothing exercised would pass for nothing.
+    if (count >= DefaultEvents) {
+        EXPECT_GT(reach.solves, 0);
+        EXPECT_GT(reach.steps, 0);
+        EXPECT_GT(reach.sweeps, 0);
+        EXPECT_GT(reach.boxes, 0);
+    }
 }
 
 } // namespace

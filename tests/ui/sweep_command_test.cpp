@@ -101,13 +101,14 @@ TEST_F(SweepTest, AStepAfterASweepShowsTheFirstPoint)
     EXPECT_EQ(stepPointer(), "1");
 }
 
-// The real clock from here on, at the fastest speed; each sweep is stopped
-// after its first step and so waits a few milliseconds at most.
-class RealClockSweepTest : public SweepTest {
+// Ten passes at the fastest speed, each sweep stopped after its first step by
+// an event the made-up clock serves at its first wait, as the real one does.
+class StoppedSweepTest : public SweepTest {
 protected:
     void SetUp() override
     {
         SweepTest::SetUp();
+        useInstantClock();
         solve();
         form().cboSweepSpeed->setCurrentText("50000");
         form().chkSingle->setChecked(false); // ten passes unless stopped
@@ -126,7 +127,7 @@ protected:
     }
 };
 
-TEST_F(RealClockSweepTest, EscStopsTheSweepAfterTheStepOnScreen)
+TEST_F(StoppedSweepTest, EscStopsTheSweepAfterTheStepOnScreen)
 {
     QTimer::singleShot(0, window.get(), [this] { QTest::keyClick(window.get(), Qt::Key_Escape); });
     sweep();
@@ -136,7 +137,7 @@ TEST_F(RealClockSweepTest, EscStopsTheSweepAfterTheStepOnScreen)
 
 // The close is refused while the sweep runs, stops it, and happens once the
 // click has returned.
-TEST_F(RealClockSweepTest, ClosingTheWindowStopsTheSweepThenCloses)
+TEST_F(StoppedSweepTest, ClosingTheWindowStopsTheSweepThenCloses)
 {
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
     sweep();
@@ -148,7 +149,7 @@ TEST_F(RealClockSweepTest, ClosingTheWindowStopsTheSweepThenCloses)
 
 // A control that asks to be repainted meanwhile is painted while the sweep
 // runs; that paint stops the sweep.
-TEST_F(RealClockSweepTest, TheWindowRepaintsDuringTheSweep)
+TEST_F(StoppedSweepTest, TheWindowRepaintsDuringTheSweep)
 {
     QWidget* target = window.get();
     QPushButton* sweepButton = form().cmdSweep;
