@@ -1,6 +1,7 @@
 #include "free_bands.h"
 
 #include "interval_gaps.h"
+#include "solver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +10,13 @@ namespace orvex {
 
 namespace {
 
-// The product as the solve works it out at a solved RF point, in single
-// precision (N x LO and M x RF each rounded, then their sum or difference),
-// judged against the display range as the grid judges it.
+// The product as the solve works it out at a solved RF point, judged
+// against the display range as the grid judges it.
 bool inRangeInSingle(const ProductId& id, const BandSetup& setup, double rf)
 {
-    const float nLo = static_cast<float>(id.n) * static_cast<float>(setup.lo);
-    const float mRf = static_cast<float>(id.m) * static_cast<float>(rf);
-    const float f = id.kind == ProductKind::Sum ? nLo + mRf : std::fabs(nLo - mRf);
+    const SingleProducts products =
+        singleProducts(id.n, static_cast<float>(setup.lo), id.m, static_cast<float>(rf));
+    const float f = id.kind == ProductKind::Sum ? products.sum : products.difference;
     return static_cast<float>(setup.dispLow) <= f && f <= static_cast<float>(setup.dispHigh);
 }
 

@@ -89,9 +89,8 @@ bool productsFitSingle(float loFreq, float rfFreq, int nMax, int mMax)
     if (lastN < 0 || lastM < 0) {
         return true; // nothing is computed
     }
-    const float lo = static_cast<float>(lastN) * loFreq;
-    const float rf = static_cast<float>(lastM) * rfFreq;
-    return std::isfinite(lo + rf) && std::isfinite(std::fabs(lo - rf));
+    const SingleProducts corner = singleProducts(lastN, loFreq, lastM, rfFreq);
+    return std::isfinite(corner.sum) && std::isfinite(corner.difference);
 }
 
 // The first RF point of the band whose products do not fit: RF start's own,
@@ -191,11 +190,10 @@ void computePoint(SpurMatrix& matrix, int k, float loFreq, int nMax, int mMax)
     auto& sums = matrix.sumSpur[k];
     auto& diffs = matrix.diffSpur[k];
     for (int n = 0; n <= lastN; ++n) {
-        const float lo = static_cast<float>(n) * loFreq;
         for (int m = 0; m <= lastM; ++m) {
-            const float rf = static_cast<float>(m) * rfFreq;
-            sums[n][m] = lo + rf;
-            diffs[n][m] = std::fabs(lo - rf);
+            const SingleProducts products = singleProducts(n, loFreq, m, rfFreq);
+            sums[n][m] = products.sum;
+            diffs[n][m] = products.difference;
         }
     }
 }

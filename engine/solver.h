@@ -3,6 +3,7 @@
 #include "analysis_setup.h"
 #include "spur_matrix.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -71,6 +72,20 @@ void applySolve(const SolvePlan& plan, SpurMatrix& matrix, SolvedState& state);
 // RFHarmonics; nothing when every point fits, as a solve with these lists
 // would find.
 std::optional<SetupField> stepLimitFault(const SpurMatrix& matrix, int numSteps, float loFreq, int nMax, int mMax);
+
+// One N x M product as the solve computes it, in single precision: N x LO and
+// M x RF each rounded, then their sum and the magnitude of their difference.
+// Whatever judges a product as the grid shows it computes it here.
+struct SingleProducts {
+    float sum;
+    float difference;
+};
+inline SingleProducts singleProducts(int n, float loFreq, int m, float rfFreq)
+{
+    const float lo = static_cast<float>(n) * loFreq;
+    const float rf = static_cast<float>(m) * rfFreq;
+    return {lo + rf, std::fabs(lo - rf)};
+}
 
 // Recomputes the products of RF point k from the stored RF frequency, for N 0
 // to nMax and M 0 to mMax (clipped to the matrix). A k outside 0 to MaxSteps
