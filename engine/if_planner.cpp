@@ -114,6 +114,25 @@ Interval usableCentres(const Interval& range, LoSide side, double rfCentre)
     return usable;
 }
 
+// A low- or high-side LO inside the RF band folds the band onto itself: the
+// RF on the far side of the LO, the image, converts into the IF band as well
+// as the wanted RF does. The LO stays outside the band up to a centre `reach`
+// from the band's centre; past that the image's highest IF, reach - c, stays
+// in the IF band down to c - half, up to c = (reach + half) / 2.
+ProductHits imageHits(const ProductId& wanted, const PlanRequest& request, const IfPlan& plan)
+{
+    ProductHits hits;
+    hits.id = wanted;
+    if (plan.side == LoSide::Sum)
+        return hits; // an up-conversion's other branch is the 1 x 1 difference
+    const double reach = plan.side == LoSide::Low ? plan.rfCentre - request.rfBand.from
+                                                  : request.rfBand.to - plan.rfCentre;
+    const double last = std::min(reach, (reach + request.ifBandwidth / 2) / 2);
+    if (plan.searched.from <= last)
+        hits.hits[hits.count++] = {plan.searched.from, std::min(last, plan.searched.to)};
+    return hits;
+}
+
 Interval loSpan(const LoLine& lo, const Interval& centres)
 {
     const double a = lo.at(centres.from);
@@ -150,9 +169,9 @@ std::variant<IfPlan, PlanFault> planIf(const PlanRequest& request, const Product
     std::vector<TaggedInterval> occupied;
     for (const ProductId& id : setupProducts(request.nMax, request.mMax, false)) {
         const std::optional<double> level = levels.at(id.n, id.m);
-        if (id == wanted || !meetsCriteria(level, request.criteria))
+        if (!meetsCriteria(level, request.criteria))
             continue;
-        ProductHits hits = hitsOf(id, lo, request, plan.searched);
+        ProductHits hits = id == wanted ? imageHits(id, request, plan) : hitsOf(id, lo, request, plan.searched);
         if (hits.count == 0)
             continue;
         hits.level = level;

@@ -22,7 +22,8 @@ enum class LoSide { Low, High, Sum };
 double loForIf(LoSide side, double rfCentre, double ifCentre);
 
 // The plan's wanted output. The other 1 x 1 product (the sum of a low- or
-// high-side plan, the difference of an up-conversion) is a spur like any other.
+// high-side plan, the difference of an up-conversion) is a spur like any other;
+// so is the wanted product's image, the RF beyond an LO inside the RF band.
 ProductId wantedProduct(LoSide side);
 
 struct PlanRequest {

@@ -53,9 +53,10 @@ TEST(ChartCliTest, IfPlanAsCsv)
     const BandSetup setup = *bandSetup(std::get<Analysis>(analyse(AnalysisSetup{})));
     const PlanRequest request{setup.rfBand, 4, LoSide::High, {0.5, 30}, 6, 5, {-40, true}};
     EXPECT_EQ(r.out, planZonesCsv(std::get<IfPlan>(planIf(request, setup.levels))));
-    // Worked by hand: only the RF feedthrough (IF 10.5 to 18.5) reaches the IF band.
+    // Worked by hand: below IF 2 the LO lies in the RF band and its image
+    // reaches the IF band; above, only the RF feedthrough (IF 10.5 to 18.5).
     EXPECT_EQ(r.out, "if_centre_from,if_centre_to,lo_from,lo_to,closed_below_by,closed_above_by\n"
-                     "0.5,10.5,15,25,,0x1 sum\n"
+                     "2,10.5,16.5,25,1x1 difference,0x1 sum\n"
                      "18.5,30,33,44.5,0x1 sum,\n");
 }
 

@@ -342,7 +342,7 @@ TEST(BandCsvTest, FreeBandsAndZones)
     levels.db[1][1] = 0;
     const IfPlan plan = std::get<IfPlan>(planIf({{10, 12}, 2, LoSide::Low, {0, 20}, 1, 1, {}}, levels));
     EXPECT_EQ(planZonesCsv(plan), "if_centre_from,if_centre_to,lo_from,lo_to,closed_below_by,closed_above_by\n"
-                                  "0,5,6,11,,1x0 sum\n"
+                                  "1,5,6,10,1x1 difference,1x0 sum\n"
                                   "6,9,2,5,1x0 sum,0x1 sum\n");
 }
 
@@ -366,10 +366,10 @@ TEST(ChartLinksTest, NearestPointAndPlanChoice)
     EXPECT_DOUBLE_EQ(middle.dispStart, 6.5);
     EXPECT_DOUBLE_EQ(middle.dispStop, 8.5);
     IfPlan wide = plan;
-    wide.ifBandwidth = 6;
-    const PlanChoice low = choosePlan(wide, plan.zones[0]); // IF 0 to 5, centre 2.5
+    wide.ifBandwidth = 8;
+    const PlanChoice low = choosePlan(wide, plan.zones[0]); // IF 1 to 5, centre 3
     EXPECT_DOUBLE_EQ(low.dispStart, 0) << "never below 0";
-    EXPECT_DOUBLE_EQ(low.dispStop, 5.5);
+    EXPECT_DOUBLE_EQ(low.dispStop, 7);
 }
 
 void expectSpan(const Span& actual, const Span& expected)
@@ -387,13 +387,16 @@ TEST(PlannerSceneTest, RowsStrongestFirstBarsAndZones)
     const IfPlan plan = std::get<IfPlan>(planIf({{10, 12}, 2, LoSide::Low, {0, 20}, 1, 1, {}}, levels));
     // Searched 0 to 11 across 110 pixels: 10 pixels per unit.
     const PlannerScene s = buildPlannerScene(plan, 1, {0, 0, 110, 100});
-    ASSERT_EQ(s.rows.size(), 3u);
-    EXPECT_EQ(s.rows[0].text, "1x1 sum");       // 0 dB, the other sideband
-    EXPECT_EQ(s.rows[1].text, "0x1 sum");       // -20 dB
-    EXPECT_EQ(s.rows[2].text, "1x0 sum");       // -30 dB
+    ASSERT_EQ(s.rows.size(), 4u);
+    EXPECT_EQ(s.rows[0].text, "1x1 sum");        // 0 dB, the other sideband
+    EXPECT_EQ(s.rows[1].text, "1x1 difference"); // 0 dB, the image of an LO in the band
+    EXPECT_EQ(s.rows[2].text, "0x1 sum");        // -20 dB
+    EXPECT_EQ(s.rows[3].text, "1x0 sum");        // -30 dB
     EXPECT_DOUBLE_EQ(s.rows[1].top, PlannerRowMax);
-    ASSERT_EQ(s.rows[2].bars.size(), 1u);
-    expectSpan(s.rows[2].bars[0], {50, 60});
+    ASSERT_EQ(s.rows[1].bars.size(), 1u);
+    expectSpan(s.rows[1].bars[0], {0, 10});
+    ASSERT_EQ(s.rows[3].bars.size(), 1u);
+    expectSpan(s.rows[3].bars[0], {50, 60});
     ASSERT_EQ(s.zones.size(), 2u);
     expectSpan(s.zones[1], {60, 90});
     ASSERT_TRUE(s.chosen.has_value());

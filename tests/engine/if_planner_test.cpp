@@ -39,23 +39,32 @@ const PlanCase Cases[] = {
     {"LowSideOtherOneByOneIsASpur",
      {{10, 12}, 2, LoSide::Low, {0, 20}, 1, 1, {}},
      SmallLevels,
-     // LO = 11 - c, searched up to c = 11 (LO 0). 1x0 hits 5 to 6, 0x1 9 to
-     // 11, and the 1x1 sum (RF + LO = 21 - c + ...) 10 to 11.
-     {{0, 5, 6, 11, "-", "1x0 sum"}, {6, 9, 2, 5, "1x0 sum", "0x1 sum"}}},
+     // LO = 11 - c, searched up to c = 11 (LO 0). Below c = 1 the LO lies in
+     // the band and its image LO - RF, up to 1 - c, reaches the IF band's
+     // bottom c - 1. 1x0 hits 5 to 6, 0x1 9 to 11, and the 1x1 sum (RF + LO =
+     // 21 - c + ...) 10 to 11.
+     {{1, 5, 6, 10, "1x1 diff", "1x0 sum"}, {6, 9, 2, 5, "1x0 sum", "0x1 sum"}}},
+    {"NarrowIfBandMeetsTheImageBeforeTheBandEdge",
+     {{10, 12}, 0.4, LoSide::Low, {0, 3}, 1, 1, {}},
+     SmallLevels,
+     // The image's top IF 1 - c meets the IF band's bottom c - 0.2 at c = 0.6,
+     // while the LO 10.4 is still inside the band.
+     {{0.6, 3, 8, 10.4, "1x1 diff", "-"}}},
     {"LowSideDifferenceHitsOnBothSidesOfItsFold",
      {{10, 12}, 2, LoSide::Low, {0, 20}, 2, 1, {}},
      SmallLevels,
      // 2x1 diff |22 - 2c - RF| hits 3 to 13/3 and, folded, 9 to 11; 2x0 hits
      // 7 to 23/3; at 9 the stronger 0x1 is named.
-     {{0, 3, 8, 11, "-", "2x1 diff"},
+     {{1, 3, 8, 10, "1x1 diff", "2x1 diff"},
       {13.0 / 3, 5, 6, 11 - 13.0 / 3, "2x1 diff", "1x0 sum"},
       {6, 7, 4, 5, "1x0 sum", "2x0 sum"},
       {23.0 / 3, 9, 2, 11 - 23.0 / 3, "2x0 sum", "0x1 sum"}}},
     {"HighSide",
      {{10, 12}, 2, LoSide::High, {0, 30}, 2, 1, {}},
      SmallLevels,
-     // LO = 11 + c: only the RF feedthrough 0x1 reaches the IF, 9 to 13.
-     {{0, 9, 11, 20, "-", "0x1 sum"}, {13, 30, 24, 41, "0x1 sum", "-"}}},
+     // LO = 11 + c: the image RF - LO of an LO in the band, up to c = 1, and
+     // the RF feedthrough 0x1, 9 to 13.
+     {{1, 9, 12, 20, "1x1 diff", "0x1 sum"}, {13, 30, 24, 41, "0x1 sum", "-"}}},
     {"UpConversionAboveItsThreshold",
      {{1, 2}, 1, LoSide::Sum, {0, 10}, 1, 2, {-40, false}},
      UpLevels,
@@ -129,8 +138,11 @@ TEST(IfPlannerTest, SpursListTheirHits)
     EXPECT_DOUBLE_EQ(found->hits[0].to, 13.0 / 3);
     EXPECT_EQ(found->hits[1], (Interval{9, 11}));
     EXPECT_EQ(found->level, -40.0);
-    for (const ProductHits& h : plan.spurs)
-        EXPECT_FALSE(h.id == wantedProduct(LoSide::Low)) << "the wanted output is no spur";
+    const auto wanted = std::find_if(plan.spurs.begin(), plan.spurs.end(),
+                                     [](const ProductHits& h) { return h.id == wantedProduct(LoSide::Low); });
+    ASSERT_NE(wanted, plan.spurs.end());
+    ASSERT_EQ(wanted->count, 1) << "the wanted output itself is no spur, only its image";
+    EXPECT_EQ(wanted->hits[0], (Interval{0, 1}));
 }
 
 struct RandomPlan {

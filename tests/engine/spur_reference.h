@@ -68,6 +68,17 @@ inline Interval frequencySpan(const ProductId& id, double lo, const Interval& ba
     return {low, high};
 }
 
+// The IFs of the RFs on the far side of a low- or high-side LO that lies in
+// the RF band (the wanted product's image), if there are any.
+inline std::optional<Interval> imageSpan(LoSide side, double lo, const Interval& band)
+{
+    if (side == LoSide::Low && lo >= band.from)
+        return Interval{std::max(0.0, lo - band.to), lo - band.from};
+    if (side == LoSide::High && lo <= band.to)
+        return Interval{std::max(0.0, band.from - lo), band.to - lo};
+    return std::nullopt;
+}
+
 // Does some spur fall into the IF band around this centre for some RF?
 inline std::optional<ProductId> spurInIfBandAt(const PlanRequest& request, const ProductLevels& levels, double centre)
 {
@@ -76,10 +87,12 @@ inline std::optional<ProductId> spurInIfBandAt(const PlanRequest& request, const
     const double half = request.ifBandwidth / 2;
     for (const ProductId& id : setupProducts(request.nMax, request.mMax, false)) {
         const std::optional<double> level = levels.at(id.n, id.m);
-        if (id == wantedProduct(request.side) || !meetsCriteria(level, request.criteria))
+        if (!meetsCriteria(level, request.criteria))
             continue;
-        const Interval span = frequencySpan(id, lo, request.rfBand);
-        if (span.from <= centre + half && span.to >= centre - half)
+        const std::optional<Interval> span = id == wantedProduct(request.side)
+                                                 ? imageSpan(request.side, lo, request.rfBand)
+                                                 : frequencySpan(id, lo, request.rfBand);
+        if (span && span->from <= centre + half && span->to >= centre - half)
             return id;
     }
     return std::nullopt;

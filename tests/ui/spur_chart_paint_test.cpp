@@ -160,12 +160,12 @@ TEST(PlannerPaint, ZonesAndBars)
             scene = paintPlanner(painter, plan, 1, QRectF(0, 0, 500, 300));
         }
         const double bottom = scene.plot.bottom() - 3;
-        // IF 0 to 5 is free, 6 to 9 free and chosen; rows stop well above the bottom.
+        // IF 1 to 5 is free, 6 to 9 free and chosen; rows stop well above the bottom.
         ASSERT_EQ(scene.zones.size(), 2u);
         EXPECT_EQ(at(image, (scene.zones[0].from + scene.zones[0].to) / 2, bottom), FreeBandShade);
         EXPECT_EQ(at(image, (scene.zones[1].from + scene.zones[1].to) / 2, bottom), ChosenZone);
         // The 1 x 0 row (-30 dB) is barred over 5 to 6.
-        const PlannerRow& row = scene.rows[2];
+        const PlannerRow& row = scene.rows.back();
         ASSERT_EQ(row.text, "1x0 sum");
         ChartLine asLine;
         asLine.look = LineLook::Sum;

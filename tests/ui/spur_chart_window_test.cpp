@@ -236,16 +236,17 @@ TEST_F(SpurChartWindowTest, UseThisPlanWritesTheChosenZone)
     p.spnPlanM->setValue(1);
     window->chkKnownLevelsOnly->setChecked(true);
     ASSERT_TRUE(p.plan().has_value());
-    // High-side LO 14.5 + c: nothing but the RF feedthrough reaches the IF
-    // band below 12 ... and it lies far above: one zone, the whole range.
+    // High-side LO 14.5 + c lies in the RF band 12.5 to 16.5 up to c = 2, and
+    // the image RF - LO, up to 2 - c, reaches the IF band's bottom c - 0.5 up
+    // to c = 1.25. The RF feedthrough lies far above: one zone, 1.25 to 3.
     ASSERT_EQ(p.lstPlanZones->rowCount(), 1);
-    EXPECT_EQ(p.lstPlanZones->item(0, 0)->text(), "0.5");
+    EXPECT_EQ(p.lstPlanZones->item(0, 0)->text(), "1.25");
     ASSERT_TRUE(p.cmdUsePlan->isEnabled());
     QTest::mouseClick(p.cmdUsePlan, Qt::LeftButton);
     ASSERT_EQ(targets.plans.size(), 1u);
-    EXPECT_DOUBLE_EQ(targets.plans[0].lo, 14.5 + 1.75);
-    EXPECT_DOUBLE_EQ(targets.plans[0].dispStart, 1.25);
-    EXPECT_DOUBLE_EQ(targets.plans[0].dispStop, 2.25);
+    EXPECT_DOUBLE_EQ(targets.plans[0].lo, 14.5 + 2.125);
+    EXPECT_DOUBLE_EQ(targets.plans[0].dispStart, 1.625);
+    EXPECT_DOUBLE_EQ(targets.plans[0].dispStop, 2.625);
 
     p.txtIfBandwidth->setText("wide");
     EXPECT_FALSE(p.plan().has_value());
