@@ -222,5 +222,45 @@ TEST_F(SolveTest, AClickThatCannotLeaveAFieldDoesNotSolve)
     EXPECT_EQ(cellText(0, 1), "0xLO");
 }
 
+// A Mixer Parameters figure that does not read refuses the power field's
+// leave as a bad power does: one box, the field keeps the main window's focus
+// while the figure takes the Mixer Parameters window's, and the click that
+// tried to leave the field runs nothing.
+struct MixerFaultCase {
+    const char* name;
+    const char* leaving;
+    const char* figure;
+};
+
+class MixerFaultClickTest : public SolveTest, public ::testing::WithParamInterface<MixerFaultCase> {};
+
+TEST_P(MixerFaultClickTest, OneBoxAndTheClickRunsNothing)
+{
+    const MixerFaultCase& c = GetParam();
+    solve();
+    const std::vector<QString> grid = gridSnapshot();
+    const QString pointer = form().lblStepPointer->text();
+    MixerWindow& mixer = window->mixer().window();
+    mixer.findChild<QLineEdit*>(c.figure)->setText("");
+    QWidget* leaving = window->findChild<QWidget*>(c.leaving);
+    for (QPushButton* button : {form().cmdCalculate, form().cmdSingleStep}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        activate();
+        focusOn(leaving);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(shownTexts().size(), 1u);
+        EXPECT_EQ(gridSnapshot(), grid) << "no solve";
+        EXPECT_EQ(form().lblStepPointer->text(), pointer) << "no step";
+        EXPECT_EQ(window->focusWidget(), leaving);
+        ASSERT_NE(mixer.focusWidget(), nullptr);
+        EXPECT_EQ(mixer.focusWidget()->objectName(), c.figure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, MixerFaultClickTest,
+    ::testing::Values(MixerFaultCase{"conversion loss, leaving the LO power", "txtLOPower", "txtConversionLoss"},
+                      MixerFaultCase{"RF isolation, leaving the RF power", "txtRFPower", "txtRFIsolation"}),
+    test::CaseNamed{});
+
 } // namespace
 } // namespace orvex

@@ -22,15 +22,20 @@ LevelRule::LevelRule(MainForm& form, AnalysisSession& session, MixerAccess& mixe
     session_.addListener(*this);
     connect(&focus_, &FocusWatcher::left, this, [this](QWidget* control) {
         if (control == form_.txtLOPower)
-            leave(PowerField::LO);
+            check(PowerField::LO, control);
         else if (control == form_.txtRFPower)
-            leave(PowerField::RF);
+            check(PowerField::RF, control);
     });
+}
+
+bool LevelRule::leave(PowerField field)
+{
+    return check(field, nullptr);
 }
 
 // Every number is read before anything is shown or changed, so that a bad
 // one leaves the lines and the state exactly as they were.
-bool LevelRule::leave(PowerField field)
+bool LevelRule::check(PowerField field, QWidget* left)
 {
     QLineEdit* own = field == PowerField::LO ? form_.txtLOPower : form_.txtRFPower;
     QLineEdit* other = field == PowerField::LO ? form_.txtRFPower : form_.txtLOPower;
@@ -42,7 +47,7 @@ bool LevelRule::leave(PowerField field)
         return refuseOther(other);
     Figures figures{};
     if (QLineEdit* bad = readMixer(figures))
-        return refuseMixer(bad);
+        return refuseMixer(bad, left);
     const double loPower = field == PowerField::LO ? *ownPower : *otherPower;
     const double rfPower = field == PowerField::LO ? *otherPower : *ownPower;
     warn(field, loPower, rfPower);
@@ -66,10 +71,14 @@ bool LevelRule::refuseOther(QWidget* field)
 }
 
 // The field stands in the Mixer Parameters window, which may be hidden: it
-// is shown and the focus put into the field.
-bool LevelRule::refuseMixer(QLineEdit* field)
+// is shown and the focus put into the field. A power field the focus has
+// just left keeps the main window's focus, as any refused field does, so the
+// click that tried to leave it runs nothing.
+bool LevelRule::refuseMixer(QLineEdit* field, QWidget* left)
 {
     messages_.show(notANumberMessage(fieldName(*field)));
+    if (left)
+        focus_.sendBack(left);
     mixer_.show();
     field->setFocus(Qt::OtherFocusReason);
     return false;

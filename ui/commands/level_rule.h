@@ -16,8 +16,9 @@ class MixerAccess;
 
 // Leaving txtLOPower or txtRFPower re-levels the session from the two drive
 // powers and the Mixer Parameters: a numeric check, the advisory warnings,
-// then the levels of the session's source (the built-in model or a table). Whatever re-levels the session, the 69 analyzer
-// line heights follow its levels.
+// then the levels of the session's source (the built-in model or a table).
+// Whatever re-levels the session, the 69 analyzer line heights follow its
+// levels.
 class LevelRule : public QObject, private SessionListener {
     Q_OBJECT
 
@@ -41,9 +42,12 @@ private:
         float loIsolation;
     };
 
+    // `left` is the power field the focus has just left, or null when a
+    // command runs the rule.
+    bool check(PowerField field, QWidget* left);
     bool refuse(QWidget* field);
     bool refuseOther(QWidget* field);
-    bool refuseMixer(QLineEdit* field);
+    bool refuseMixer(QLineEdit* field, QWidget* left);
     // The first Mixer Parameters field that does not read, or null.
     QLineEdit* readMixer(Figures& figures);
     void warn(PowerField field, double loPower, double rfPower);
