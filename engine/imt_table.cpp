@@ -129,6 +129,7 @@ struct Reader {
     bool blockMode = false; // the text holds a BEGIN IMTDATA block
     Where where = Where::Outside;
     int blockLine = 0;      // where the open block began
+    int tableLine = 0;      // where the IMTDATA block began
     bool tableBlockSeen = false;
     ImtTable table;
     std::array<int, ImtMaxSize> rowLine{};
@@ -191,6 +192,7 @@ void Reader::readBegin(int number, std::string_view line)
         if (tableBlockSeen)
             fail(number, "a second BEGIN IMTDATA block");
         tableBlockSeen = true;
+        tableLine = number;
         where = Where::InTable;
     }
 }
@@ -256,7 +258,7 @@ void Reader::finish()
     if (where != Where::Outside)
         fail(blockLine, "the block begun here has no END");
     if (table.rows == 0) {
-        fail(blockMode ? blockLine : 0, "no table rows");
+        fail(tableLine, "no table rows");
         return;
     }
     if (table.rows < 2 || table.columns < 2) {
@@ -299,6 +301,11 @@ std::optional<std::string> imtTableFault(const ImtTable& table)
 
 std::variant<ImtTable, ImtError> parseImt(std::string_view text)
 {
+    // Spreadsheets and Windows editors often begin a UTF-8 file with a
+    // byte-order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     Reader reader;
     forEachLine(text, [&](int, std::string_view line) {
         reader.blockMode = reader.blockMode || beginsTableBlock(line);

@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(ThreeDrives, TableLevelsTest, testing::Values(
     ScaleCase{"MatrixCorner", -10, 14, 14, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(TableLevelsTest, ADriveBeyondDoubleRangeKeepsTheNx1Levels)
+{
+    const ProductLevels levels = tableLevels(handTable(), -1e308, 1e308);
+    EXPECT_EQ(levels.at(1, 1), 0.0);
+    EXPECT_EQ(levels.at(3, 1), -15.0);
+}
+
 TEST(TableLevelsTest, LargestTableFillsEveryProductButZeroByZero)
 {
     ImtTable table;

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ImtGoodFileTest, testing::Values(
     GoodCase{"LargestSquareCommas", squareTable(15, ","), 15, 15, 14, 0, 140, {}, {}},
     GoodCase{"ImtDataBlockAmongOtherBlocks", DataFile, 2, 3, 1, 2, 45, -10, {}},
     GoodCase{"OtherBlockSkippedInAPlainFile", "BEGIN NOTES\nx y z\nEND\n99 20\n30 0\n", 2, 2, 0, 1, 20, {}, {}},
-    GoodCase{"NoFinalNewline", "99 20\n30 0", 2, 2, 1, 0, 30, {}, {}}),
+    GoodCase{"NoFinalNewline", "99 20\n30 0", 2, 2, 1, 0, 30, {}, {}},
+    GoodCase{"ByteOrderMark", "\xEF\xBB\xBF" "99,20\r\n30,0\r\n", 2, 2, 0, 0, 99, {}, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // --- bad files ---
@@ -101,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImtBadFileTest, testing::Values(
     BadCase{"Empty", "", {0, "no table rows"}},
     BadCase{"CommentsOnly", "% nothing\n\n# here\n", {0, "no table rows"}},
     BadCase{"EmptyImtDataBlock", "BEGIN IMTDATA\n% none\nEND\n99 20\n30 0\n", {1, "no table rows"}},
+    BadCase{"EmptyImtDataBlockBeforeAnother", "BEGIN IMTDATA\nEND\nBEGIN NOTES\nx\nEND\n", {1, "no table rows"}},
     BadCase{"RaggedRow", "99 20 30\n30 0\n", {2, "this row has 2 entries, the first row 3"}},
     BadCase{"NonNumber", "99 20\n30 O\n", {2, "'O' is not a number"}},
     BadCase{"NotANumberText", "99 nan\n30 0\n", {1, "'nan' is not a number"}},
