@@ -1,5 +1,6 @@
 // The windows on a high-density screen: ctest runs this program once at each
-// of QT_SCALE_FACTOR 1, 1.5 and 2. Geometry stays in logical pixels, so every
+// of the scale factors 1, 1.5 and 2 (--scale=F, which main() makes the
+// QT_SCALE_FACTOR of the run). Geometry stays in logical pixels, so every
 // control, line and marker stands where it stands at 1, and the pictures are
 // drawn at the screen's pixel ratio instead of being scaled up.
 
@@ -14,6 +15,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <string_view>
 
 namespace orvex {
 namespace {
@@ -110,7 +112,9 @@ TEST_F(ScaledWindowTest, PicturesAreDrawnAtTheScreensRatio)
     OrderWindow& order = singleWindow<OrderWindow>().show();
     const QPixmap form = order.findChild<QLabel*>("Picture1")->pixmap();
     EXPECT_EQ(form.devicePixelRatio(), ratio);
-    EXPECT_EQ(form.deviceIndependentSize(), QSizeF(495, 514));
+    // 495 x 1.5 is no whole number of pixels: a third of a pixel either way.
+    EXPECT_NEAR(form.deviceIndependentSize().width(), 495, 1 / ratio);
+    EXPECT_NEAR(form.deviceIndependentSize().height(), 514, 1 / ratio);
     EXPECT_EQ(form.size(), (QSizeF(495, 514) * ratio).toSize()) << "one image pixel per screen pixel";
     singleWindow<OrderWindow>().close();
 }
@@ -128,3 +132,15 @@ TEST_F(ScaledWindowTest, TheAboutWindowShowsEveryLineWhole)
 
 } // namespace
 } // namespace orvex
+
+// Before the application starts, so that the run and what it expects cannot
+// disagree.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    constexpr std::string_view Scale = "--scale=";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.starts_with(Scale))
+            qputenv("QT_SCALE_FACTOR", QByteArray(arg.substr(Scale.size()).data()));
+    return RUN_ALL_TESTS();
+}
