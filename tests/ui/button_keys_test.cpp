@@ -1,6 +1,9 @@
 #include "analyzer_commands_fixture.h"
 
 #include "button_keys.h"
+#include "help_viewer.h"
+#include "mixer_window.h"
+#include "single_window.h"
 #include "messages.h"
 
 #include <QKeySequence>
@@ -128,6 +131,37 @@ TEST_F(ButtonKeysTest, TheTitleBoxKeepsCtrlArrowsForWords)
     QTest::keyClick(form().txtUSERAREA, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_GT(form().txtUSERAREA->cursorPosition(), 0);
     EXPECT_EQ(stepPointer(), "0") << "no step";
+}
+
+// The Mixer Parameters window is the main window's tool window, where Qt
+// keeps the main window's shortcuts live. F1 opens the help there as
+// anywhere; the button keys do nothing, since from there they could not leave
+// the main window's field and run its rule.
+TEST_F(ButtonKeysTest, FromTheMixerWindowF1HelpsAndTheButtonKeysWait)
+{
+    singleWindow<HelpViewer>().close();
+    useInstantClock();
+    solve();
+    focusOn(form().txtLOPower);
+    form().txtLOPower->setText("-1");
+    window->mixer().show();
+    MixerWindow& mixer = window->mixer().window();
+    mixer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mixer; }));
+    QWidget* field = mixer.findChild<QLineEdit*>("txtConversionLoss");
+    field->setFocus(Qt::OtherFocusReason);
+    const Outcome before = outcome();
+
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
+        QTest::keyClick(field, key);
+        EXPECT_EQ(outcome(), before) << "no solve, no sweep, no box";
+    }
+    EXPECT_EQ(window->focusWidget(), form().txtLOPower) << "the field was not left";
+
+    QTest::keyClick(field, Qt::Key_F1);
+    EXPECT_NE(singleWindow<HelpViewer>().openWindow(), nullptr);
+    EXPECT_TRUE(sink.shown.empty());
+    singleWindow<HelpViewer>().close();
 }
 
 } // namespace

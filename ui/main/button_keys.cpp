@@ -39,6 +39,10 @@ ButtonKeys::ButtonKeys(QWidget& window, MainForm& form)
         QPushButton* button = form_.*entry.button;
         const QKeySequence key(entry.key);
         auto* shortcut = new QShortcut(key, &window);
+        // Only while the focus is in this window, not in its Mixer Parameters
+        // tool window: from there the press could not leave the field that
+        // holds this window's focus, and would skip its rule.
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, button, [button] { press(*button); });
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(entry.tip),

@@ -151,10 +151,12 @@ void MainWindow::offerHelp()
     new CaptionHelpClicks(*client_, HelpWindow::Main, messages_);
 }
 
-// Each Mixer Parameters window is new, and so are its captions.
+// Each Mixer Parameters window is new, and so are its captions. Its F1 is
+// the main window's: Qt keeps a window's shortcuts live in its tool windows,
+// and a second F1 there would make the key ambiguous, so neither would open
+// the help.
 void MainWindow::offerMixerHelp(MixerWindow* mixer)
 {
-    installHelpKey(*mixer, &messages_);
     new CaptionHelpClicks(*mixer, HelpWindow::Mixer, messages_);
 }
 
