@@ -26,8 +26,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QMenu>
+
 #include <memory>
 #include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -92,6 +95,23 @@ protected:
     RecordingTargets targets;
     std::unique_ptr<SpurChartWindow> window;
 };
+
+// A letter that two items of a menu share only moves between them.
+TEST_F(SpurChartWindowTest, EachMenuLetterPicksOneItem)
+{
+    const QList<QMenu*> menus = window->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu* menu : menus) {
+        std::set<QString> letters;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString letter = QKeySequence::mnemonic(action->text()).toString();
+            EXPECT_FALSE(letter.isEmpty()) << action->text().toStdString();
+            EXPECT_TRUE(letters.insert(letter).second) << action->text().toStdString() << " repeats " << letter.toStdString();
+        }
+    }
+}
 
 TEST_F(SpurChartWindowTest, FollowsTheSolveAndLetsGo)
 {

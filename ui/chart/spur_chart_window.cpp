@@ -135,11 +135,12 @@ QWidget* SpurChartWindow::buildChartTab()
 
 void SpurChartWindow::buildMenu()
 {
+    // One letter per item: a letter two items share only moves between them.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName("mnuChartFile");
-    mnuExportPicture = file->addAction(QStringLiteral("Export &Picture..."));
+    mnuExportPicture = file->addAction(QStringLiteral("Export P&icture..."));
     mnuExportPicture->setObjectName("mnuExportPicture");
-    mnuExportCsv = file->addAction(QStringLiteral("Export &CSV..."));
+    mnuExportCsv = file->addAction(QStringLiteral("Export CS&V..."));
     mnuExportCsv->setObjectName("mnuExportCsv");
     mnuChartPrint = file->addAction(QStringLiteral("&Print"));
     mnuChartPrint->setObjectName("mnuChartPrint");
