@@ -21,6 +21,7 @@
 #include "mixer_access.h"
 #include "mixer_window.h"
 #include "order_window.h"
+#include "pixel_ratio_watch.h"
 #include "screen_centring.h"
 #include "secondary_commands.h"
 #include "setup_file_commands.h"
@@ -100,6 +101,7 @@ void MainWindow::buildClientArea()
     form_ = std::make_unique<MainForm>(*client_, *menuBar());
 
     showTitleBand();
+    PixelRatioWatch::install(*form_->Picture1, [this] { showTitleBand(); });
 
     analyzer_ = new AnalyzerWidget(client_);
     analyzer_->setGeometry(twipsRect(AnalyzerRect.left, AnalyzerRect.top, AnalyzerRect.width, AnalyzerRect.height));

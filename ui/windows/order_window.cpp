@@ -2,6 +2,7 @@
 
 #include "help.h"
 #include "order_form_bitmap.h"
+#include "pixel_ratio_watch.h"
 #include "qt_message_sink.h"
 
 #include <QAction>
@@ -31,7 +32,11 @@ OrderWindow::OrderWindow(MessageSink* sink, PrinterSource printers, QWidget* par
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
-    picture->setPixmap(QPixmap::fromImage(orderFormBitmap(devicePixelRatioF())));
+    const auto draw = [picture] {
+        picture->setPixmap(QPixmap::fromImage(orderFormBitmap(picture->devicePixelRatioF())));
+    };
+    draw();
+    PixelRatioWatch::install(*picture, draw);
     picture->setFixedSize(OrderFormBitmapSize);
     setCentralWidget(picture);
 
