@@ -68,7 +68,10 @@ TEST_F(HelpTest, ViewerShowsTheHelpFile)
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
     for (const char* expected : {"How the spur levels are estimated", "Double-click auto-fills",
-                                 "Marker 1 = LO + RF Start", "Stops a running sweep", "2500", "7500"}) {
+                                 "Marker 1 = LO + RF Start", "Stops a running sweep", "2500", "7500",
+                                 // every item of the Tools menu, and its keys
+                                 "Open Setup...", "Save Setup As...", "Export Sweep...", "Spur Chart...",
+                                 "IF Planner", "Spur Table...", "Ctrl+K", "Ctrl+Shift+S"}) {
         SCOPED_TRACE(expected);
         EXPECT_TRUE(text.contains(QLatin1String(expected)));
     }
