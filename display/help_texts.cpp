@@ -112,7 +112,7 @@ std::optional<Message> captionHelpMessage(HelpWindow window, std::string_view co
 Message helpFileMissingMessage(const std::string& lookedFor)
 {
     return Message{"Orvex",
-                   "The help file " + std::string(HelpFileName) + " could not be opened.\r\n\r\nIt belongs beside the program, at:\r\n" +
+                   "The help file " + std::string(HelpFileName) + " could not be opened.\r\n\r\nOrvex looked for it at:\r\n" +
                        lookedFor,
                    MessageIcon::Critical, MessageButtons::Ok};
 }

@@ -109,6 +109,12 @@ TEST_F(HelpTest, HelpFileIsLookedForBesideTheProgramThenInShare)
     EXPECT_EQ(candidates[0], QDir::cleanPath(programDir.filePath("Dirodur.ova")));
     EXPECT_EQ(candidates[1], QDir::cleanPath(programDir.filePath("../share/orvex/Dirodur.ova")));
     EXPECT_EQ(helpFilePath(), candidates[0]);
+
+    // Missing from one of its places, it is reported with both.
+    EXPECT_EQ(openHelp(sink, candidates[1]), nullptr);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    const std::string& text = sink.shown.front().text;
+    EXPECT_NE(text.find(candidates[0].toStdString() + "\r\n" + candidates[1].toStdString()), std::string::npos) << text;
 }
 
 TEST_F(HelpTest, EveryContentsLinkHasItsSection)

@@ -30,12 +30,24 @@ QString helpFilePath()
     return candidates.front();
 }
 
+namespace {
+
+// The help file missing from one of its places is reported with all of
+// them: an installed program's is not beside the program.
+std::string placesLookedAt(const QString& path)
+{
+    const QStringList candidates = helpFileCandidates();
+    return (candidates.contains(path) ? candidates.join(QStringLiteral("\r\n")) : path).toStdString();
+}
+
+} // namespace
+
 HelpViewer* openHelp(MessageSink& sink, const QString& path)
 {
     SingleWindowOf<HelpViewer>& one = singleWindow<HelpViewer>();
     HelpViewer& viewer = one.ensure();
     if (!viewer.showFile(path)) {
-        sink.show(helpFileMissingMessage(path.toStdString()));
+        sink.show(helpFileMissingMessage(placesLookedAt(path)));
         return nullptr;
     }
     return &one.show();
