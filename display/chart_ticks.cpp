@@ -37,8 +37,16 @@ std::vector<Tick> niceTicks(const Span& span, int wanted)
     // Multiples of the step, counted as integers so that no error builds up.
     const double first = std::ceil(low / step);
     const double last = std::floor(high / step);
-    for (double k = first; k <= last; ++k) {
-        const double value = k * step + 0.0; // no "-0"
+    if (!(last - first <= 4.0 * std::max(1, wanted) + 4))
+        return ticks; // never for a finite span; a guard for the count below
+    // Counted apart from the multiple: beyond 2^53 a double count stands
+    // still. Multiples that round together, or out of a span only a few
+    // doubles wide, are left out.
+    const int count = static_cast<int>(last - first);
+    for (int i = 0; i <= count; ++i) {
+        const double value = (first + i) * step + 0.0; // no "-0"
+        if (value < low || value > high || (!ticks.empty() && value <= ticks.back().value))
+            continue;
         ticks.push_back({value, doubleToPlainText(value)});
     }
     return ticks;

@@ -122,6 +122,26 @@ TEST(TicksTest, RoundValuesInsideTheSpan)
     }
 }
 
+// Zoomed until the span is only a few doubles wide, where the multiples of
+// the step outrun the doubles that count them.
+TEST(TicksTest, ASpanAFewDoublesWideStillEnds)
+{
+    const Span spans[] = {{14.5, std::nextafter(14.5, 15.0)},
+                          {1e16, 1e16 + 2},
+                          {1e300, std::nextafter(std::nextafter(1e300, 2e300), 2e300)}};
+    for (const Span& span : spans) {
+        SCOPED_TRACE(span.low());
+        const std::vector<Tick> ticks = niceTicks(span, 5);
+        EXPECT_LE(ticks.size(), 6u);
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_TRUE(ticks[i].value >= span.low() && ticks[i].value <= span.high()) << ticks[i].text;
+            if (i > 0) {
+                EXPECT_GT(ticks[i].value, ticks[i - 1].value);
+            }
+        }
+    }
+}
+
 struct LabelCase {
     const char* name;
     std::vector<LabelRequest> requests;
