@@ -1,5 +1,7 @@
 #include "chart_colours.h"
 #include "chart_paint.h"
+#include "chart_widget.h"
+#include "conversions.h"
 #include "planner_paint.h"
 #include "test_app.h"
 
@@ -144,6 +146,49 @@ TEST_P(SpurChartPaint, ABandOfNoWidthShowsEachProductAsADash)
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, SpurChartPaint, testing::Values(1.0, 2.0));
+
+// Every number stays inside the picture, whatever its length: one cut at
+// the picture's edge would read as another number (16000 as 1600). The band
+// ends on a round number, so a tick stands on the plot's right edge.
+TEST(SpurChartPaintTexts, NothingStandsOutOfThePicture)
+{
+    struct Case {
+        const char* name;
+        double scale;  // GHz figures times this
+        int notches;   // wheel notches in about 37.123456789
+    };
+    const Case cases[] = {{"GHz", 1, 0}, {"MHz", 1e3, 0}, {"KHz", 1e6, 0}, {"GHzZoomedDeep", 1, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalysisSetup typed;
+        const auto text = [&](double ghz) { return doubleToPlainText(ghz * c.scale); };
+        typed.loFreq = text(24);
+        typed.rfStart = text(12);
+        typed.rfStop = text(16);
+        typed.dispStart = text(30);
+        typed.dispStop = text(50);
+        const std::optional<BandSetup> setup = bandSetup(std::get<Analysis>(analyse(typed)));
+        ASSERT_TRUE(setup.has_value());
+        const ChartContent content = chartContent(*setup, SpurCriteria{-100, false});
+        ChartView view(ChartView::homeFor(setup->dispLow, setup->dispHigh));
+        for (int i = 0; i < c.notches; ++i)
+            view.zoom(37.123456789 * c.scale, ChartWidget::ZoomPerNotch);
+
+        const QRectF target(40, 40, 640, 420);
+        QImage image(720, 500, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            paintSpurChart(painter, content, view.span(), target);
+        }
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!target.contains(QPointF(x + 0.5, y + 0.5)) && image.pixelColor(x, y) != QColor(Qt::magenta))
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+    }
+}
 
 TEST(PlannerPaint, ZonesAndBars)
 {

@@ -132,10 +132,11 @@ void paintLabels(QPainter& p, const ChartScene& s)
     }
 }
 
-void paintAxes(QPainter& p, const ChartScene& s, const ChartContent& content, const QFontMetricsF& metrics)
+void paintAxes(QPainter& p, const ChartScene& s, const ChartContent& content, const QRectF& target,
+               const QFontMetricsF& metrics)
 {
     const QRectF plot = toQt(s.plot);
-    paintFrameAndBottomTicks(p, plot, s.rfTicks, metrics);
+    paintFrameAndBottomTicks(p, plot, target, s.rfTicks, metrics);
     const double h = metrics.height();
     for (const AxisTick& t : s.frequencyTicks) {
         const QString text = QString::fromStdString(t.text);
@@ -150,8 +151,8 @@ void paintAxes(QPainter& p, const ChartScene& s, const ChartContent& content, co
 
 } // namespace
 
-void paintFrameAndBottomTicks(QPainter& p, const QRectF& plot, const std::vector<AxisTick>& ticks,
-                              const QFontMetricsF& metrics)
+void paintFrameAndBottomTicks(QPainter& p, const QRectF& plot, const QRectF& target,
+                              const std::vector<AxisTick>& ticks, const QFontMetricsF& metrics)
 {
     p.setPen(QPen(Frame, 1));
     p.setBrush(Qt::NoBrush);
@@ -160,15 +161,17 @@ void paintFrameAndBottomTicks(QPainter& p, const QRectF& plot, const std::vector
     const double h = metrics.height();
     for (const AxisTick& t : ticks) {
         const QString text = QString::fromStdString(t.text);
-        const double w = metrics.horizontalAdvance(text);
-        p.drawText(QRectF(t.pixel - w / 2, plot.bottom() + 2, w + 1, h), Qt::AlignCenter, text);
+        const double w = metrics.horizontalAdvance(text) + 1;
+        // A number cut at the picture's edge would read as another number.
+        const double left = std::max(target.left(), std::min(t.pixel - w / 2, target.right() - w));
+        p.drawText(QRectF(left, plot.bottom() + 2, w, h), Qt::AlignCenter, text);
     }
 }
 
-QRectF chartPlotRect(const QRectF& target, const QFontMetricsF& metrics)
+QRectF chartPlotRect(const QRectF& target, const QFontMetricsF& metrics, double leftText)
 {
     const double h = metrics.height();
-    const double left = metrics.horizontalAdvance(QStringLiteral("-0000.000")) + 2 * Pad;
+    const double left = std::max(leftText, metrics.horizontalAdvance(QStringLiteral("-0000.000"))) + 2 * Pad;
     return target.adjusted(left, h + 2 * Pad, -2 * Pad, -(2 * h + 2 * Pad));
 }
 
@@ -187,10 +190,23 @@ ChartScene paintSpurChart(QPainter& painter, const ChartContent& content, const 
 {
     painter.save();
     const QFontMetricsF metrics(painter.font());
-    const QRectF plotRect = chartPlotRect(target, metrics);
-    const PixelRect plot{plotRect.left(), plotRect.top(), std::max(0.0, plotRect.width()), std::max(0.0, plotRect.height())};
     const FontMeasure measure(metrics);
-    const ChartScene scene = buildChartScene(content, view, plot, measure);
+    const auto sceneIn = [&](const QRectF& r) {
+        return buildChartScene(content, view, {r.left(), r.top(), std::max(0.0, r.width()), std::max(0.0, r.height())},
+                               measure);
+    };
+    QRectF plotRect = chartPlotRect(target, metrics);
+    ChartScene scene = sceneIn(plotRect);
+    // Zoomed in deep, the frequencies take more digits than the margin was
+    // made for. Their ticks follow the plot's height alone, so a wider
+    // margin keeps them.
+    double widest = 0;
+    for (const AxisTick& t : scene.frequencyTicks)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t.text)));
+    if (chartPlotRect(target, metrics, widest).left() > plotRect.left()) {
+        plotRect = chartPlotRect(target, metrics, widest);
+        scene = sceneIn(plotRect);
+    }
 
     painter.fillRect(target, Paper);
     paintBackground(painter, scene);
@@ -201,7 +217,7 @@ ChartScene paintSpurChart(QPainter& painter, const ChartContent& content, const 
     paintMarkersAndPoint(painter, scene);
     paintLabels(painter, scene);
     painter.restore();
-    paintAxes(painter, scene, content, metrics);
+    paintAxes(painter, scene, content, target, metrics);
     painter.restore();
     return scene;
 }

@@ -52,9 +52,10 @@ void paintRows(QPainter& p, const PlannerScene& s, const QRectF& plot, const QFo
     }
 }
 
-void paintAxis(QPainter& p, const PlannerScene& s, const QRectF& plot, const QFontMetricsF& metrics)
+void paintAxis(QPainter& p, const PlannerScene& s, const QRectF& plot, const QRectF& target,
+               const QFontMetricsF& metrics)
 {
-    paintFrameAndBottomTicks(p, plot, s.ticks, metrics);
+    paintFrameAndBottomTicks(p, plot, target, s.ticks, metrics);
     const double h = metrics.height();
     p.drawText(QRectF(plot.left(), plot.bottom() + h + 2, plot.width(), h), Qt::AlignCenter,
                QStringLiteral("IF centre"));
@@ -76,7 +77,7 @@ PlannerScene paintPlanner(QPainter& painter, const IfPlan& plan, std::optional<s
     paintZones(painter, scene, plot);
     painter.restore();
     paintRows(painter, scene, plot, metrics);
-    paintAxis(painter, scene, plot, metrics);
+    paintAxis(painter, scene, plot, target, metrics);
     painter.restore();
     return scene;
 }
