@@ -2,7 +2,6 @@
 // step recomputes the free bands, refills the band list and repaints the
 // chart, as dragging the slider does frame by frame.
 
-#include "chart_files.h"
 #include "chart_widget.h"
 #include "qt_bench.h"
 #include "spur_chart_window.h"
@@ -15,11 +14,6 @@
 #include <variant>
 
 namespace {
-
-class NoFiles : public orvex::FileChooser {
-public:
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 orvex::Analysis analysis12x12()
 {
@@ -36,9 +30,8 @@ template <class Draw>
 void slideThreshold12x12(benchmark::State& state, Draw draw)
 {
     orvex::bench::CountingSink messages;
-    NoFiles files;
     const orvex::Analysis analysis = analysis12x12();
-    orvex::SpurChartWindow window(messages, files);
+    orvex::SpurChartWindow window(messages, nullptr); // exports nothing
     window.resize(1100, 640);
     window.setAnalysis(&analysis);
     window.setMarkers(37, 40);

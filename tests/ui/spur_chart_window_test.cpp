@@ -1,6 +1,7 @@
 #include "chart_files.h"
 #include "chart_links.h"
 #include "chart_widget.h"
+#include "file_chooser.h"
 #include "planner_tab.h"
 #include "planner_widget.h"
 #include "scripted_message_sink.h"
@@ -40,7 +41,13 @@ namespace {
 class ScriptedFiles : public FileChooser {
 public:
     QString answer;
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return answer; }
+    std::vector<FileRequest> requests;
+    QString chooseToOpen(const FileRequest&) override { return {}; }
+    QString chooseToSave(const FileRequest& request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
 };
 
 class RecordingTargets : public RfPointTarget, public PlanTarget {
@@ -64,7 +71,7 @@ class SpurChartWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<SpurChartWindow>(sink, files);
+        window = std::make_unique<SpurChartWindow>(sink, &files);
         window->resize(1000, 600);
         window->setAnalysis(&analysis);
         window->setTargets(&targets, &targets);
@@ -306,14 +313,27 @@ TEST_F(SpurChartWindowTest, ExportsPicturesAndCsvThroughTheChosenFile)
     EXPECT_TRUE(zones.readAll().startsWith("if_centre_from,if_centre_to,lo_from,lo_to,"));
     EXPECT_TRUE(sink.shown.empty());
 
+    // A name typed without an ending takes the chosen filter's, in the dialog.
+    ASSERT_EQ(files.requests.size(), 4u);
+    EXPECT_EQ(files.requests[0].defaultSuffix, "png");
+    EXPECT_EQ(files.requests[2].defaultSuffix, "csv");
+
     files.answer = dir.filePath("no/such/folder/chart.png");
     window->mnuExportPicture->trigger();
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "The file " + files.answer.toStdString() + " could not be written.");
 
+    // An ending that names no picture format is refused, not written as PNG.
+    files.answer = dir.filePath("chart.jpg");
+    window->mnuExportPicture->trigger();
+    ASSERT_EQ(sink.shown.size(), 2u);
+    EXPECT_EQ(sink.shown[1].text, "The file " + files.answer.toStdString() +
+                                      " could not be written: the name must end in .png or .svg, which choose the format.");
+    EXPECT_FALSE(QFile::exists(files.answer));
+
     files.answer.clear(); // cancelled: nothing happens
     window->mnuExportCsv->trigger();
-    EXPECT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown.size(), 2u);
 }
 
 TEST_F(SpurChartWindowTest, PrintsThroughTheWindowPrinter)

@@ -1,7 +1,6 @@
 #include "chart_files.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -75,11 +74,6 @@ bool writeTextFile(const QString& path, const std::string& text)
 {
     QSaveFile file(path);
     return commit(file, QByteArray::fromStdString(text));
-}
-
-QString DialogFileChooser::saveFileName(QWidget* parent, const QString& caption, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
 }
 
 } // namespace orvex

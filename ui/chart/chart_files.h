@@ -9,7 +9,6 @@
 
 class QPainter;
 class QRectF;
-class QWidget;
 
 namespace orvex {
 
@@ -28,19 +27,5 @@ bool writePicture(const QString& path, PictureFormat format, const QSize& size, 
 
 // Writes a text file the same way. False when it could not be written.
 bool writeTextFile(const QString& path, const std::string& text);
-
-// Asks where to save a file; an empty name when the user cancels. Tests
-// answer with a path of their own.
-class FileChooser {
-public:
-    virtual ~FileChooser() = default;
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
-};
-
-// The system's save dialog.
-class DialogFileChooser : public FileChooser {
-public:
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-};
 
 } // namespace orvex

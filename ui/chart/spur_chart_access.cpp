@@ -1,6 +1,5 @@
 #include "spur_chart_access.h"
 
-#include "chart_files.h"
 #include "conversions.h"
 #include "main_form.h"
 #include "spur_chart_window.h"
@@ -26,7 +25,7 @@ QString fieldText(double value)
 SpurChartAccess::SpurChartAccess(QWidget& owner, MainForm& form, AnalysisSession& session, StepCommand& step,
                                  MessageSink& messages, FileChooser* files, QObject* parent)
     : QObject(parent), owner_(owner), form_(form), session_(session), step_(step), messages_(messages),
-      ownFiles_(files ? nullptr : std::make_unique<DialogFileChooser>()), files_(files ? files : ownFiles_.get())
+      files_(files)
 {
     session_.addListener(*this);
     form_.mnuSpurChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -42,7 +41,7 @@ SpurChartAccess::~SpurChartAccess()
 SpurChartWindow& SpurChartAccess::show()
 {
     if (!window_) {
-        window_ = new SpurChartWindow(messages_, *files_, &owner_);
+        window_ = new SpurChartWindow(messages_, files_, &owner_);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setTargets(this, this);
         window_->resize(1100, 640);

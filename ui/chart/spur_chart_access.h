@@ -64,7 +64,6 @@ private:
     AnalysisSession& session_;
     StepCommand& step_;
     MessageSink& messages_;
-    std::unique_ptr<FileChooser> ownFiles_;
     FileChooser* files_;
     QPointer<SpurChartWindow> window_;
     bool markersPlaced_ = false; // by a step or a sweep since start-up

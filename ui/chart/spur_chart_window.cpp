@@ -7,9 +7,11 @@
 #include "chart_view.h"
 #include "chart_widget.h"
 #include "conversions.h"
+#include "file_chooser.h"
 #include "message_sink.h"
 #include "planner_paint.h"
 #include "planner_tab.h"
+#include "qt_file_chooser.h"
 #include "window_printer.h"
 
 #include <QAction>
@@ -39,16 +41,17 @@ QString number(double value)
     return QString::fromStdString(singleToText(toSingle(value)));
 }
 
-Message exportFailedMessage(const QString& path)
+Message exportFailedMessage(const QString& path, const std::string& reason = {})
 {
-    return {"Orvex", "The file " + path.toStdString() + " could not be written.", MessageIcon::Information,
-            MessageButtons::Ok};
+    return {"Orvex", "The file " + shownPath(path) + " could not be written" + (reason.empty() ? "" : ": " + reason) + ".",
+            MessageIcon::Critical, MessageButtons::Ok};
 }
 
 } // namespace
 
-SpurChartWindow::SpurChartWindow(MessageSink& messages, FileChooser& files, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), messages_(messages), files_(files)
+SpurChartWindow::SpurChartWindow(MessageSink& messages, FileChooser* files, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), messages_(messages),
+      ownFiles_(files ? nullptr : std::make_unique<QtFileChooser>(this)), files_(files ? files : ownFiles_.get())
 {
     setObjectName("frmSpurChart");
     setWindowTitle(QStringLiteral("Spur Chart"));
@@ -310,21 +313,28 @@ std::string SpurChartWindow::csv() const
 
 void SpurChartWindow::exportPicture()
 {
-    const QString path = files_.saveFileName(this, QStringLiteral("Export Picture"),
-                                             QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)"));
+    // A name typed without an ending takes the chosen filter's.
+    const QString path = files_->chooseToSave({QStringLiteral("Export Picture"),
+                                               QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)"), QString(),
+                                               QStringLiteral("png")});
     if (path.isEmpty())
         return;
-    const PictureFormat format = pictureFormatFor(path).value_or(PictureFormat::Png);
+    const std::optional<PictureFormat> format = pictureFormatFor(path);
+    if (!format) {
+        messages_.show(exportFailedMessage(path, "the name must end in .png or .svg, which choose the format"));
+        return;
+    }
     const QWidget* shown = tabViews->currentWidget() == planner ? static_cast<QWidget*>(planner) : chartView;
     const QSize size = shown->size().expandedTo(chartView->sizeHint());
-    if (!writePicture(path, format, size, [this](QPainter& p, const QRectF& r) { paintPicture(p, r); }))
+    if (!writePicture(path, *format, size, [this](QPainter& p, const QRectF& r) { paintPicture(p, r); }))
         messages_.show(exportFailedMessage(path));
 }
 
 void SpurChartWindow::exportCsv()
 {
-    const QString path =
-        files_.saveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("Comma-separated values (*.csv)"));
+    const QString path = files_->chooseToSave({QStringLiteral("Export CSV"),
+                                               QStringLiteral("Comma-separated values (*.csv)"), QString(),
+                                               QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     if (!writeTextFile(path, csv()))

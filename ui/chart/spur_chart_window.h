@@ -41,8 +41,9 @@ public:
     static constexpr int SliderHighest = 10;
 
     // messages shows the boxes the window raises (printing, export); files
-    // asks where to save. Both must outlive the window.
-    SpurChartWindow(MessageSink& messages, FileChooser& files, QWidget* parent = nullptr);
+    // asks where to save, null for the system's dialog. Both must outlive the
+    // window.
+    SpurChartWindow(MessageSink& messages, FileChooser* files, QWidget* parent = nullptr);
     ~SpurChartWindow() override;
 
     // The last solve, or null before one; the window keeps no copy, so a new
@@ -92,7 +93,8 @@ private:
     void print();
 
     MessageSink& messages_;
-    FileChooser& files_;
+    std::unique_ptr<FileChooser> ownFiles_;
+    FileChooser* files_;
     const Analysis* analysis_ = nullptr;
     std::optional<ProductLevels> levels_;
     std::optional<ChartContent> content_;
