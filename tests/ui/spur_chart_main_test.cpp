@@ -59,6 +59,56 @@ TEST_F(SpurChartMainTest, ShowingAnRfPointStepsThere)
     EXPECT_EQ(form().lblStepPointer->text(), "4");
 }
 
+// A band click passes the checks a click of "+" passes: a bad text, or a
+// refused field that still holds the focus, leaves the step as it was; a
+// held field mended since lets it through.
+TEST_F(SpurChartMainTest, ShowingAnRfPointChecksTheFieldsAsPlusDoes)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+        const char* text;
+        bool leaveIt;       // Tab out first, so that its refusal holds it
+        const char* mended; // typed into it afterwards without leaving, or null
+        bool steps;
+    };
+    const Case cases[] = {
+        {"bad marker, not yet left", "txtMarker1", "abc", false, nullptr, false},
+        {"refused power, held", "txtRFPower", "x", true, nullptr, false},
+        {"refused power, mended since", "txtRFPower", "x", true, "-5.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* field = window->findChild<QLineEdit*>(c.field);
+        const QString before = field->text();
+        solve();
+        QTest::mouseClick(form().cmdSingleStep, Qt::LeftButton);
+        focusOn(field);
+        field->setText(c.text);
+        if (c.leaveIt)
+            tabOut();
+        if (c.mended)
+            field->setText(c.mended);
+        sink.shown.clear();
+        const QString shown = form().txtRFDisFreq->text();
+        const QString pointer = form().lblStepPointer->text();
+
+        window->spurChart().showRfPoint(3);
+        if (c.steps) {
+            EXPECT_TRUE(sink.shown.empty());
+            EXPECT_EQ(form().txtRFDisFreq->text(), "13.7 GHz");
+            EXPECT_EQ(form().lblStepPointer->text(), "4");
+        } else {
+            EXPECT_EQ(shownTexts().size(), 1u) << "the box a click of + shows";
+            EXPECT_EQ(form().txtRFDisFreq->text(), shown);
+            EXPECT_EQ(form().lblStepPointer->text(), pointer);
+            EXPECT_EQ(window->focusWidget(), field);
+        }
+        field->setText(before);
+        tabOut();
+    }
+}
+
 TEST_F(SpurChartMainTest, UseThisPlanWritesTheFieldsAsIfTyped)
 {
     solve();

@@ -105,10 +105,8 @@ void SpurChartAccess::showMarkers()
 
 void SpurChartAccess::showRfPoint(int point)
 {
-    if (!form_.cmdSingleStep->isEnabled())
-        return;
-    form_.lblStepPointer->setText(QString::fromStdString(stepPointerText(point)));
-    step_.step(StepDirection::Forward);
+    if (form_.cmdSingleStep->isEnabled())
+        step_.showPoint(point);
 }
 
 // Written as a user's typing writes them: each change makes the solved matrix

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "repaint_batch.h"
 #include "solver.h"
+#include "step_pointer.h"
 #include "spur_grid_model.h"
 
 #include <QCheckBox>
@@ -31,15 +32,30 @@ StepCommand::StepCommand(MainForm& form, AnalysisSession& session, AnalyzerWidge
 
 void StepCommand::step(StepDirection direction)
 {
-    const std::optional<StepRequest> request = readRequest(direction);
+    if (const std::optional<StepRequest> request = readRequest(direction))
+        run(*request);
+}
+
+// "+" shows the point the pointer holds, and moves the pointer on.
+void StepCommand::showPoint(int point)
+{
+    if (!focus_.tryLeaveHeld())
+        return;
+    const std::optional<StepRequest> request = readRequest(StepDirection::Forward);
     if (!request)
         return;
+    setStepPointerText(orvex::stepPointerText(point));
+    run(*request);
+}
+
+void StepCommand::run(const StepRequest& request)
+{
     analyzer_.endHover(); // the lines move away from under its tip
     // What the step changes reaches the screen in one flush, once the grid's
     // views have heard of the refill (once, not cell by cell).
     const RepaintBatch repaints(analyzer_);
     const GridBatch batch(cells_);
-    session_.step(*request, sequence_);
+    session_.step(request, sequence_);
 }
 
 // Every text is read before anything is drawn: a bad one leaves the screen,

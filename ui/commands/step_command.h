@@ -33,9 +33,14 @@ public:
 
     // cmdSingleStep click (Forward) and cmdSTEPBACK click (Back).
     void step(StepDirection direction);
+    // Shows stored RF point `point` as "+" would (a click on a free band in
+    // the Spur Chart), after the same checks: a refused field that holds the
+    // focus, or a bad text, leaves the step pointer as it was.
+    void showPoint(int point);
 
 private:
     std::optional<StepRequest> readRequest(StepDirection direction);
+    void run(const StepRequest& request);
 
     // StepHost
     void setCrosshair() override;

@@ -79,6 +79,19 @@ void FocusWatcher::moveQuietly(QWidget* target)
     target->setFocus(Qt::OtherFocusReason);
 }
 
+bool FocusWatcher::tryLeaveHeld()
+{
+    if (!isHolding())
+        return true;
+    QWidget* field = held_;
+    held_ = nullptr;
+    {
+        const QScopedValueRollback guard(handling_, true);
+        emit left(field);
+    }
+    return !isHolding();
+}
+
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);

@@ -48,6 +48,11 @@ public:
     // leave of the control that had it.
     void moveQuietly(QWidget* target);
 
+    // An action from another window (a click in the Spur Chart) first runs
+    // the rule of the refused field that holds the focus, as a click beside
+    // it would. True when no field holds the focus afterwards.
+    bool tryLeaveHeld();
+
 signals:
     void left(QWidget* control);
     void entered(QWidget* control);
