@@ -28,7 +28,10 @@ void ChartView::zoom(double anchor, double factor)
     const double magnitude = std::max({1.0, std::fabs(span_.from), std::fabs(span_.to)});
     const double narrowest = NarrowestPart * magnitude;
     const double widest = WidestMultiple * std::max(home_.width(), narrowest);
-    const double width = std::clamp(span_.width() / factor, narrowest, widest);
+    double width = std::clamp(span_.width() / factor, narrowest, widest);
+    // A home narrower than the narrowest zoom (a display range near 0 of no
+    // width) stays as it is rather than widening when zoomed in.
+    width = factor > 1 ? std::min(width, span_.width()) : std::max(width, span_.width());
     const double scale = width / span_.width();
     span_ = {anchor + (span_.from - anchor) * scale, anchor + (span_.to - anchor) * scale};
 }

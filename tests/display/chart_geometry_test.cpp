@@ -93,6 +93,14 @@ TEST(ChartViewTest, ZoomKeepsTheAnchorPanMovesResetReturns)
     view.zoom(40, -3);
     view.pan(HUGE_VAL);
     EXPECT_TRUE(std::isfinite(view.span().from) && std::isfinite(view.span().to)) << "nonsense is ignored";
+
+    // A home narrower than the narrowest zoom: zooming in does not widen it.
+    ChartView tiny(ChartView::homeFor(1e-10, 1e-10));
+    const double home = tiny.span().width();
+    tiny.zoom(1e-10, 1.25);
+    EXPECT_LE(tiny.span().width(), home);
+    tiny.zoom(1e-10, 0.8);
+    EXPECT_GE(tiny.span().width(), home);
 }
 
 struct TickCase {
