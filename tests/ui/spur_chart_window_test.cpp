@@ -187,6 +187,11 @@ TEST_F(SpurChartWindowTest, ABandClickShowsTheNearestStep)
                       window->lstFreeBands->visualRect(window->lstFreeBands->model()->index(0, 1)).center());
     ASSERT_EQ(targets.points.size(), 1u);
     EXPECT_EQ(targets.points[0], 5) << "14.5, the band's centre, is point 5";
+
+    window->lstFreeBands->setCurrentCell(0, 0);
+    QTest::keyClick(window->lstFreeBands, Qt::Key_Return);
+    ASSERT_EQ(targets.points.size(), 2u) << "Enter on a band, for the keyboard";
+    EXPECT_EQ(targets.points[1], 5);
 }
 
 TEST_F(SpurChartWindowTest, HoverTellsAboutTheLineUnderThePointer)

@@ -158,6 +158,8 @@ void SpurChartWindow::connectControls()
     connect(sldThreshold, &QSlider::valueChanged, this, &SpurChartWindow::thresholdSlid);
     connect(chkKnownLevelsOnly, &QCheckBox::toggled, this, &SpurChartWindow::criteriaChanged);
     connect(lstFreeBands, &QTableWidget::cellClicked, this, [this](int row, int) { bandClicked(row); });
+    // Enter on the band the arrow keys reached, for the keyboard.
+    connect(lstFreeBands, &QTableWidget::cellActivated, this, [this](int row, int) { bandClicked(row); });
     connect(mnuExportPicture, &QAction::triggered, this, &SpurChartWindow::exportPicture);
     connect(mnuExportCsv, &QAction::triggered, this, &SpurChartWindow::exportCsv);
     connect(mnuChartPrint, &QAction::triggered, this, &SpurChartWindow::print);
