@@ -127,6 +127,8 @@ ProductHits imageHits(const ProductId& wanted, const PlanRequest& request, const
         return hits; // an up-conversion's other branch is the 1 x 1 difference
     const double reach = plan.side == LoSide::Low ? plan.rfCentre - request.rfBand.from
                                                   : request.rfBand.to - plan.rfCentre;
+    if (!(reach > 0))
+        return hits; // a band of one RF has nothing beyond the LO
     const double last = std::min(reach, (reach + request.ifBandwidth / 2) / 2);
     if (plan.searched.from <= last)
         hits.hits[hits.count++] = {plan.searched.from, std::min(last, plan.searched.to)};

@@ -76,6 +76,12 @@ const PlanCase Cases[] = {
      UpLevels,
      // 1x2 sum c - 1.5 + 2 RF touches the IF band's top at RF 1 for every c.
      {}},
+    {"HighSideBandOfOneRfHasNoImage",
+     {{11, 11}, 2, LoSide::High, {0, 5}, 1, 1, {}},
+     SmallLevels,
+     // LO = 11 + c: at c = 0 the LO meets the one RF, which is the wanted
+     // output at IF 0, not an image. 0x1 (11) lies far above the IF band.
+     {{0, 5, 11, 16, "-", "-"}}},
     {"SearchOfNoWidth",
      {{10, 12}, 2, LoSide::Low, {7, 7}, 1, 1, {}},
      SmallLevels,

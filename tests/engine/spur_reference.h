@@ -72,9 +72,9 @@ inline Interval frequencySpan(const ProductId& id, double lo, const Interval& ba
 // the RF band (the wanted product's image), if there are any.
 inline std::optional<Interval> imageSpan(LoSide side, double lo, const Interval& band)
 {
-    if (side == LoSide::Low && lo >= band.from)
+    if (side == LoSide::Low && lo > band.from)
         return Interval{std::max(0.0, lo - band.to), lo - band.from};
-    if (side == LoSide::High && lo <= band.to)
+    if (side == LoSide::High && lo < band.to)
         return Interval{std::max(0.0, band.from - lo), band.to - lo};
     return std::nullopt;
 }
