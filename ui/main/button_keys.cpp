@@ -2,6 +2,7 @@
 
 #include "main_form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,12 +40,15 @@ ButtonKeys::ButtonKeys(QWidget& window, MainForm& form)
         QPushButton* button = form_.*entry.button;
         const QKeySequence key(entry.key);
         auto* shortcut = new QShortcut(key, &window);
-        // Only while the focus is in this window, not in its Mixer Parameters
-        // tool window: from there the press could not leave the field that
-        // holds this window's focus, and would skip its rule.
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, button, [button] { press(*button); });
+        // Only while this window is the active one, not its Mixer Parameters
+        // tool window, where Qt keeps this window's shortcuts live: from
+        // there the press could not leave the field that holds this window's
+        // focus, and would skip its rule.
+        connect(shortcut, &QShortcut::activated, button, [&window, button] {
+            if (QApplication::activeWindow() == &window)
+                press(*button);
+        });
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(entry.tip),
                                                          key.toString(QKeySequence::NativeText)));
     }
