@@ -100,6 +100,9 @@ TEST_F(SpurTableTest, ToolsMenuOpensOneModelessWindowOfTheMainWindow)
     EXPECT_EQ(table.windowModality(), Qt::NonModal);
     EXPECT_EQ(table.parentWidget(), window.get());
     EXPECT_EQ(&open(), &table) << "a second use raises the same window";
+    table.showMinimized();
+    EXPECT_EQ(&open(), &table);
+    EXPECT_FALSE(table.isMinimized()) << "and brings it back up";
 
     window->close();
     EXPECT_FALSE(table.isVisible()) << "closing the main window closes it";
@@ -236,6 +239,39 @@ TEST_F(SpurTableTest, ReferencePowersTheFileLacksAreAskedFor)
     emit table.txtRefLOPower->editingFinished();
     EXPECT_EQ(sink.shown, std::vector<Message>{numericCheckMessage()});
     EXPECT_EQ(table.txtRefLOPower->text(), "8") << "the reference in force stays";
+}
+
+// A power taken from the drive shows whole: Return in its field, with
+// nothing typed, leaves the reference as it was.
+TEST_F(SpurTableTest, AReferenceFromTheDriveReadsBackExactly)
+{
+    form().txtRFPower->setText("-10.00001");
+    leaveRFPower();
+    load(DataFileExample);
+    SpurTableWindow& table = *window->spurTable().window();
+    EXPECT_EQ(table.txtRefRFPower->text(), "-10.00001");
+    emit table.txtRefRFPower->editingFinished();
+    ASSERT_NE(window->session().levelSource().table(), nullptr);
+    EXPECT_EQ(window->session().levelSource().table()->reference.rfPower, -10.00001);
+}
+
+// Tab and Shift+Tab leave a grid, as they leave a field.
+TEST_F(SpurTableTest, TabLeavesTheGrids)
+{
+    load(BalancedExample);
+    SpurTableWindow& table = *window->spurTable().window();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table; }));
+    for (QTableWidget* grid : {table.grdSpurLevels, table.grdSpurEntries}) {
+        for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+            SCOPED_TRACE(grid->objectName().toStdString() + (modifier == Qt::NoModifier ? " Tab" : " Shift+Tab"));
+            table.tabSpurTable->setCurrentWidget(grid);
+            grid->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(grid->hasFocus());
+            QTest::keyClick(grid, modifier == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, modifier);
+            EXPECT_FALSE(grid->hasFocus());
+        }
+    }
 }
 
 TEST_F(SpurTableTest, OneRangeWarningOutsideTheMeasuredDrive)

@@ -51,6 +51,7 @@ SpurTableWindow& SpurTableCommand::show()
         refresh();
     }
     window_->show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();
     return *window_;

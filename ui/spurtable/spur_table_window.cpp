@@ -1,5 +1,7 @@
 #include "spur_table_window.h"
 
+#include "conversions.h"
+
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +28,7 @@ QTableWidget* grid(const char* name, QWidget* parent)
     auto* table = new QTableWidget(parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false); // Tab leaves the grid, as it leaves a field
     table->horizontalHeader()->setDefaultSectionSize(CellWidthPx);
     table->setToolTip(QStringLiteral("Columns: LO multiple N. Rows: RF multiple M."));
     return table;
@@ -50,9 +53,16 @@ void setCell(QTableWidget& table, int m, int n, const QString& text)
     table.setItem(m, n, item);
 }
 
+// The whole number, so that a power read back (Return in a reference field)
+// is the power written.
+QString exactText(double value)
+{
+    return QString::fromStdString(doubleToPlainText(value));
+}
+
 QString powerText(std::optional<double> power)
 {
-    return power ? QStringLiteral("applied: %1 dBm").arg(*power) : QStringLiteral("applied: not a number");
+    return power ? QStringLiteral("applied: %1 dBm").arg(exactText(*power)) : QStringLiteral("applied: not a number");
 }
 
 } // namespace
@@ -166,8 +176,8 @@ void SpurTableWindow::showEntries(const ImtTable* table)
 
 void SpurTableWindow::showReference(const std::optional<ImtReference>& reference, bool rfEditable, bool loEditable)
 {
-    txtRefRFPower->setText(reference ? QString::number(reference->rfPower) : QString());
-    txtRefLOPower->setText(reference ? QString::number(reference->loPower) : QString());
+    txtRefRFPower->setText(reference ? exactText(reference->rfPower) : QString());
+    txtRefLOPower->setText(reference ? exactText(reference->loPower) : QString());
     txtRefRFPower->setReadOnly(!rfEditable);
     txtRefLOPower->setReadOnly(!loEditable);
     const QString fromFile = QStringLiteral("As the table file gives it.");
