@@ -194,6 +194,24 @@ TEST_F(SpurChartWindowTest, ABandClickShowsTheNearestStep)
     EXPECT_EQ(targets.points[1], 5);
 }
 
+// Tab leaves the window's lists, as it leaves a field.
+TEST_F(SpurChartWindowTest, TabLeavesTheLists)
+{
+    window->spnThreshold->setValue(-13); // one free band
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    for (QTableWidget* list : {window->lstFreeBands, window->planner->lstPlanZones}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        window->tabViews->setCurrentIndex(list == window->lstFreeBands ? 0 : 1);
+        ASSERT_GT(list->rowCount(), 0);
+        list->setCurrentCell(0, 0);
+        list->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_FALSE(list->hasFocus());
+    }
+}
+
 TEST_F(SpurChartWindowTest, HoverTellsAboutTheLineUnderThePointer)
 {
     repaint();

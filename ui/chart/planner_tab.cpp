@@ -100,6 +100,7 @@ void PlannerTab::buildControls()
     lstPlanZones->setHorizontalHeaderLabels(headers);
     lstPlanZones->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstPlanZones->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPlanZones->setTabKeyNavigation(false); // Tab leaves the list, as it leaves a field
     lstPlanZones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPlanZones->verticalHeader()->hide();
     lstPlanZones->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -122,6 +122,7 @@ QWidget* SpurChartWindow::buildChartTab()
     lstFreeBands->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstFreeBands->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFreeBands->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFreeBands->setTabKeyNavigation(false); // Tab leaves the list, as it leaves a field
     lstFreeBands->verticalHeader()->hide();
     lstFreeBands->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstFreeBands->setToolTip(QStringLiteral("Click a band to show the RF step nearest its centre on the analyzer"));
