@@ -39,7 +39,7 @@ CommandLine readCommandLine(const QStringList& arguments)
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return usageError(QString("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         printTo(stdout, parser.helpText());
         read.exitStatus = 0;
     } else if (parser.isSet(version)) {

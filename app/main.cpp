@@ -6,13 +6,47 @@
 
 #include <QApplication>
 
+#include <string_view>
+
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName("Orvex");
+    QCoreApplication::setApplicationVersion(ORVEX_VERSION);
+}
+
+// Nowhere to show a window: no display named, and no platform chosen.
+bool noDisplay(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// QApplication cannot start without a display, so there the command line is
+// read without one: --help, --version and a wrong argument still answer.
+std::optional<int> answerWithoutDisplay(int argc, char* argv[])
+{
+    if (!noDisplay(argc, argv))
+        return std::nullopt;
+    const QCoreApplication core(argc, argv);
+    nameTheProgram();
+    return orvex::readCommandLine(QCoreApplication::arguments()).exitStatus;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerWithoutDisplay(argc, argv))
+        return *status;
     orvex::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.finish();
-    QApplication::setApplicationName("Orvex");
-    QApplication::setApplicationVersion(ORVEX_VERSION);
+    nameTheProgram();
     // The desktop entry's name: desktops match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(ORVEX_DESKTOP_ID);
     const orvex::CommandLine commandLine = orvex::readCommandLine(QApplication::arguments());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,21 @@ struct Outcome {
     QString err;
 };
 
-Outcome runOrvex(const QStringList& arguments)
+// Without a display: as over ssh or in a console, with nothing that names
+// a display or a platform.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Outcome runOrvex(const QStringList& arguments, bool display = true)
 {
     QProcess orvex;
+    if (!display)
+        orvex.setProcessEnvironment(withoutDisplay());
     orvex.start(ORVEX_PROGRAM, arguments);
     Outcome run;
     if (!orvex.waitForFinished(30000) || orvex.exitStatus() != QProcess::NormalExit)
@@ -33,6 +46,7 @@ struct Case {
     int status;
     const char* out; // must appear in standard output
     const char* err; // must appear in standard error
+    bool display = true;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -42,7 +56,7 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 TEST_P(CommandLine, AnswersAsADesktopProgramDoes)
 {
     const Case& c = GetParam();
-    const Outcome run = runOrvex(c.arguments);
+    const Outcome run = runOrvex(c.arguments, c.display);
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
@@ -52,6 +66,11 @@ const Case Cases[] = {
     {"Version", {"--version"}, 0, "Orvex 2.1\n", ""},
     {"ShortVersion", {"-v"}, 0, "Orvex 2.1\n", ""},
     {"Help", {"--help"}, 0, "--self-check", ""},
+    {"HelpAll", {"--help-all"}, 0, "--self-check", ""},
+    // Read before the windows need a display.
+    {"VersionWithoutADisplay", {"--version"}, 0, "Orvex 2.1\n", "", false},
+    {"HelpWithoutADisplay", {"--help"}, 0, "--self-check", "", false},
+    {"UnknownOptionWithoutADisplay", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.", false},
     {"UnknownOption", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.\nTry 'orvex --help'"},
     {"UnknownOptionAfterAKnownOne", {"--self-check", "-x"}, 2, "", "Unknown option 'x'."},
     {"Argument", {"spurs.txt"}, 2, "", "unexpected argument 'spurs.txt'"},
