@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/package.sh >/dev/null
-deb=$(ls "$PWD"/build/release/orvex_*_amd64.deb)
+deb=$(ls "$PWD"/build/release/orvex_*_"$(dpkg --print-architecture)".deb)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
@@ -15,6 +15,9 @@ fail() { echo "package check: $*" >&2; exit 1; }
 echo "--- $(basename "$deb")"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+odd=$(dpkg-deb --contents "$deb" | awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
+  ($1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x")')
+[ -z "$odd" ] || fail "unusual modes in the package: $odd"
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 fonts-liberation fonts-urw-base35; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed"
@@ -29,7 +32,7 @@ diff -u "$work/installed" "$work/packaged" || fail "the package and the install 
 id=com.example.orvex
 share=$tree/usr/share
 for f in orvex/Dirodur.ova "applications/$id.desktop" "metainfo/$id.metainfo.xml" \
-         "icons/hicolor/scalable/apps/$id.svg"; do
+         "icons/hicolor/scalable/apps/$id.svg" doc/orvex/copyright; do
   [ -s "$share/$f" ] || fail "share/$f is missing"
 done
 desktop-file-validate "$share/applications/$id.desktop"
