@@ -65,11 +65,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     outputOptions.addTo(app);
     ChartOptions chartOptions;
     chartOptions.addTo(app);
+    app.set_version_flag("--version", std::string(ProgramName) + " " + ORVEX_VERSION);
 
     try {
         app.parse(reversed(args));
     } catch (const CLI::CallForHelp&) {
         return emit(std::nullopt, app.help(), out, err);
+    } catch (const CLI::CallForVersion& version) {
+        return emit(std::nullopt, std::string(version.what()) + "\n", out, err);
     } catch (const CLI::ParseError& e) {
         return badInput(err, e.what());
     }

@@ -130,6 +130,14 @@ TEST_F(CliTest, TheTableAlignsTheRowsUnderTheirHeadings)
                      "    1000  1  0  sum                24  yes               -4\n");
 }
 
+TEST_F(CliTest, VersionIsOneLine)
+{
+    const CliRun r = run({"--version"});
+    EXPECT_EQ(r.status, ExitOk);
+    EXPECT_EQ(r.out, "orvex-cli 2.1\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(CliTest, HelpExplainsEveryOptionWithItsDefault)
 {
     const CliRun r = run({"--help"});
