@@ -32,7 +32,7 @@ diff -u "$work/installed" "$work/packaged" || fail "the package and the install 
 id=com.example.orvex
 share=$tree/usr/share
 for f in orvex/Dirodur.ova "applications/$id.desktop" "metainfo/$id.metainfo.xml" \
-         "icons/hicolor/scalable/apps/$id.svg" doc/orvex/copyright; do
+         "icons/hicolor/scalable/apps/$id.svg" doc/orvex/copyright man/man1/orvex.1.gz man/man1/orvex-cli.1.gz; do
   [ -s "$share/$f" ] || fail "share/$f is missing"
 done
 desktop-file-validate "$share/applications/$id.desktop"
