@@ -59,10 +59,10 @@ TEST_F(SpurChartMainTest, ShowingAnRfPointStepsThere)
     EXPECT_EQ(form().lblStepPointer->text(), "4");
 }
 
-// A band click passes the checks a click of "+" passes: a bad text, or a
-// refused field that still holds the focus, leaves the step as it was; a
-// held field mended since lets it through.
-TEST_F(SpurChartMainTest, ShowingAnRfPointChecksTheFieldsAsPlusDoes)
+// A band click leaves the field with the main window's focus as a click of
+// "+" does: a bad text, or a refused field that still holds the focus, leaves
+// the step as it was; a field that lets go is left once, not again later.
+TEST_F(SpurChartMainTest, ShowingAnRfPointLeavesTheFieldAsPlusDoes)
 {
     struct Case {
         const char* name;
@@ -71,11 +71,14 @@ TEST_F(SpurChartMainTest, ShowingAnRfPointChecksTheFieldsAsPlusDoes)
         bool leaveIt;       // Tab out first, so that its refusal holds it
         const char* mended; // typed into it afterwards without leaving, or null
         bool steps;
+        std::size_t boxes;  // shown by the band click
     };
     const Case cases[] = {
-        {"bad marker, not yet left", "txtMarker1", "abc", false, nullptr, false},
-        {"refused power, held", "txtRFPower", "x", true, nullptr, false},
-        {"refused power, mended since", "txtRFPower", "x", true, "-5.0", true},
+        {"bad marker, not yet left", "txtMarker1", "abc", false, nullptr, false, 1},
+        {"bad power, not yet left", "txtRFPower", "x", false, nullptr, false, 1},
+        {"refused power, held", "txtRFPower", "x", true, nullptr, false, 1},
+        {"refused power, mended since", "txtRFPower", "x", true, "-5.0", true, 0},
+        {"refused marker, mended to a warning", "txtMarker1", "x", true, "-3", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,17 +97,20 @@ TEST_F(SpurChartMainTest, ShowingAnRfPointChecksTheFieldsAsPlusDoes)
         const QString pointer = form().lblStepPointer->text();
 
         window->spurChart().showRfPoint(3);
+        EXPECT_EQ(shownTexts().size(), c.boxes);
         if (c.steps) {
-            EXPECT_TRUE(sink.shown.empty());
             EXPECT_EQ(form().txtRFDisFreq->text(), "13.7 GHz");
             EXPECT_EQ(form().lblStepPointer->text(), "4");
+            EXPECT_EQ(window->focusWidget(), form().cmdSingleStep) << "the field was left";
+            tabOut();
+            EXPECT_EQ(shownTexts().size(), c.boxes) << "and is not left a second time";
         } else {
-            EXPECT_EQ(shownTexts().size(), 1u) << "the box a click of + shows";
             EXPECT_EQ(form().txtRFDisFreq->text(), shown);
             EXPECT_EQ(form().lblStepPointer->text(), pointer);
             EXPECT_EQ(window->focusWidget(), field);
         }
         field->setText(before);
+        focusOn(field);
         tabOut();
     }
 }

@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -159,8 +160,10 @@ void SpurChartWindow::connectControls()
     connect(sldThreshold, &QSlider::valueChanged, this, &SpurChartWindow::thresholdSlid);
     connect(chkKnownLevelsOnly, &QCheckBox::toggled, this, &SpurChartWindow::criteriaChanged);
     connect(lstFreeBands, &QTableWidget::cellClicked, this, [this](int row, int) { bandClicked(row); });
-    // Enter on the band the arrow keys reached, for the keyboard.
-    connect(lstFreeBands, &QTableWidget::cellActivated, this, [this](int row, int) { bandClicked(row); });
+    // Enter on the band the arrow keys reached, for the keyboard. Not
+    // cellActivated: where the style activates on a single click, one click
+    // would show the band twice.
+    lstFreeBands->installEventFilter(this);
     connect(mnuExportPicture, &QAction::triggered, this, &SpurChartWindow::exportPicture);
     connect(mnuExportCsv, &QAction::triggered, this, &SpurChartWindow::exportCsv);
     connect(mnuChartPrint, &QAction::triggered, this, &SpurChartWindow::print);
@@ -237,6 +240,18 @@ void SpurChartWindow::rebuildContent()
     planner->setSource(setup ? std::optional<Interval>(setup->rfBand) : std::nullopt,
                        setup ? setup->levels : ProductLevels{}, setup ? setup->nMax : 0, setup ? setup->mMax : 0);
     showBands();
+}
+
+bool SpurChartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstFreeBands && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bandClicked(lstFreeBands->currentRow());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SpurChartWindow::thresholdTyped(double db)

@@ -78,6 +78,7 @@ public:
     QAction* mnuChartClose;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void buildControls();
     QWidget* buildChartTab();
     void buildMenu();

@@ -39,7 +39,8 @@ void StepCommand::step(StepDirection direction)
 // "+" shows the point the pointer holds, and moves the pointer on.
 void StepCommand::showPoint(int point)
 {
-    if (!focus_.tryLeaveHeld())
+    // Leaving a field may also make the solved matrix stale.
+    if (!focus_.leaveFor(form_.cmdSingleStep) || !form_.cmdSingleStep->isEnabled())
         return;
     const std::optional<StepRequest> request = readRequest(StepDirection::Forward);
     if (!request)

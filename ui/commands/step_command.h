@@ -33,9 +33,10 @@ public:
 
     // cmdSingleStep click (Forward) and cmdSTEPBACK click (Back).
     void step(StepDirection direction);
-    // Shows stored RF point `point` as "+" would (a click on a free band in
-    // the Spur Chart), after the same checks: a refused field that holds the
-    // focus, or a bad text, leaves the step pointer as it was.
+    // Shows stored RF point `point` as a click on "+" would (a click on a
+    // free band in the Spur Chart): the control with the focus is left
+    // first, and a field that refuses, or a bad text, leaves the step pointer
+    // as it was.
     void showPoint(int point);
 
 private:

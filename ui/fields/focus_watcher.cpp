@@ -32,6 +32,7 @@ FocusWatcher::FocusWatcher(QObject* parent)
 
 void FocusWatcher::watch(QWidget* control)
 {
+    watched_.insert(control);
     control->installEventFilter(this);
 }
 
@@ -79,17 +80,21 @@ void FocusWatcher::moveQuietly(QWidget* target)
     target->setFocus(Qt::OtherFocusReason);
 }
 
-bool FocusWatcher::tryLeaveHeld()
+bool FocusWatcher::leaveFor(QWidget* next)
 {
-    if (!isHolding())
-        return true;
-    QWidget* field = held_;
-    held_ = nullptr;
-    {
-        const QScopedValueRollback guard(handling_, true);
-        emit left(field);
+    QWidget* current = next->window()->focusWidget();
+    if (current && current != next && watched_.contains(current)) {
+        if (held_ == current)
+            held_ = nullptr;
+        {
+            const QScopedValueRollback guard(handling_, true);
+            emit left(current);
+        }
+        if (isHolding())
+            return false;
     }
-    return !isHolding();
+    moveQuietly(next);
+    return true;
 }
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event)

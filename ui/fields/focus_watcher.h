@@ -48,10 +48,13 @@ public:
     // leave of the control that had it.
     void moveQuietly(QWidget* target);
 
-    // An action from another window (a click in the Spur Chart) first runs
-    // the rule of the refused field that holds the focus, as a click beside
-    // it would. True when no field holds the focus afterwards.
-    bool tryLeaveHeld();
+    // An action from another window (a click in the Spur Chart) leaves the
+    // control that has this window's focus as a click on `next` would: its
+    // rule runs, and unless it refuses, the focus moves on to `next` quietly,
+    // so that its rule does not run again at the next real leave. (Setting
+    // the focus in an inactive window sends no focus events.) False when a
+    // refused field holds the focus afterwards.
+    bool leaveFor(QWidget* next);
 
 signals:
     void left(QWidget* control);
@@ -66,6 +69,7 @@ private:
     bool handling_ = false;
     QPointer<QWidget> held_;
     QSet<const QWidget*> guarded_;
+    QSet<const QWidget*> watched_;
 };
 
 } // namespace orvex
