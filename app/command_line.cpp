@@ -21,7 +21,11 @@ CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Predicts the spurious products of a frequency mixer.");
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): it also offers --help-all, "including Qt specific
+    // options", which only QCommandLineParser::process() prints, and
+    // process() ends the program itself.
+    const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption selfCheck(
         "self-check", "Start, open the main window and the help file, then quit: exit status 0 when both "
@@ -39,7 +43,7 @@ CommandLine readCommandLine(const QStringList& arguments)
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return usageError(QString("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         printTo(stdout, parser.helpText());
         read.exitStatus = 0;
     } else if (parser.isSet(version)) {

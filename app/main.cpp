@@ -16,12 +16,14 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(ORVEX_VERSION);
 }
 
-// Nowhere to show a window: no display named, and no platform chosen.
+// Nowhere to show a window: no display named, and no platform chosen, in
+// the environment or by Qt's own options.
 bool noDisplay(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
-            return false;
+        for (const std::string_view named : {"-platform", "--platform", "-display", "--display"})
+            if (argv[i] == named)
+                return false;
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }

@@ -66,7 +66,7 @@ const Case Cases[] = {
     {"Version", {"--version"}, 0, "Orvex 2.1\n", ""},
     {"ShortVersion", {"-v"}, 0, "Orvex 2.1\n", ""},
     {"Help", {"--help"}, 0, "--self-check", ""},
-    {"HelpAll", {"--help-all"}, 0, "--self-check", ""},
+    {"NoHelpAllOnOffer", {"--help-all"}, 2, "", "Unknown option 'help-all'."},
     // Read before the windows need a display.
     {"VersionWithoutADisplay", {"--version"}, 0, "Orvex 2.1\n", "", false},
     {"HelpWithoutADisplay", {"--help"}, 0, "--self-check", "", false},
