@@ -6,7 +6,8 @@
 # file from that tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/package.sh >/dev/null
+# Under a private umask, which must not reach the package's modes.
+(umask 077; scripts/package.sh >/dev/null)
 deb=$(ls "$PWD"/build/release/orvex_*_"$(dpkg --print-architecture)".deb)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

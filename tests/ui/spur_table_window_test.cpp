@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "analyzer_geometry.h"
+#include "conversions.h"
 #include "files_fixture.h"
 #include "messages.h"
 #include "mixer_window.h"
@@ -245,14 +246,17 @@ TEST_F(SpurTableTest, ReferencePowersTheFileLacksAreAskedFor)
 // nothing typed, leaves the reference as it was.
 TEST_F(SpurTableTest, AReferenceFromTheDriveReadsBackExactly)
 {
-    form().txtRFPower->setText("-10.00001");
-    leaveRFPower();
-    load(DataFileExample);
-    SpurTableWindow& table = *window->spurTable().window();
-    EXPECT_EQ(table.txtRefRFPower->text(), "-10.00001");
-    emit table.txtRefRFPower->editingFinished();
-    ASSERT_NE(window->session().levelSource().table(), nullptr);
-    EXPECT_EQ(window->session().levelSource().table()->reference.rfPower, -10.00001);
+    for (const char* power : {"-10.00001", "0.1000000000000001"}) {
+        SCOPED_TRACE(power);
+        form().txtRFPower->setText(power);
+        leaveRFPower();
+        load(DataFileExample);
+        SpurTableWindow& table = *window->spurTable().window();
+        EXPECT_EQ(table.txtRefRFPower->text(), power);
+        emit table.txtRefRFPower->editingFinished();
+        ASSERT_NE(window->session().levelSource().table(), nullptr);
+        EXPECT_EQ(window->session().levelSource().table()->reference.rfPower, *readStrict(power));
+    }
 }
 
 // Tab and Shift+Tab leave a grid, as they leave a field.

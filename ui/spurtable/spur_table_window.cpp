@@ -1,6 +1,6 @@
 #include "spur_table_window.h"
 
-#include "conversions.h"
+#include "shortest_text.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -53,11 +53,11 @@ void setCell(QTableWidget& table, int m, int n, const QString& text)
     table.setItem(m, n, item);
 }
 
-// The whole number, so that a power read back (Return in a reference field)
-// is the power written.
+// The shortest text that reads back to the same power, so that Return in a
+// reference field with nothing typed leaves the reference as it was.
 QString exactText(double value)
 {
-    return QString::fromStdString(doubleToPlainText(value));
+    return QString::fromStdString(shortestText(value));
 }
 
 QString powerText(std::optional<double> power)
