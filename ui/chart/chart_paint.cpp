@@ -203,8 +203,8 @@ ChartScene paintSpurChart(QPainter& painter, const ChartContent& content, const 
     double widest = 0;
     for (const AxisTick& t : scene.frequencyTicks)
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t.text)));
-    if (chartPlotRect(target, metrics, widest).left() > plotRect.left()) {
-        plotRect = chartPlotRect(target, metrics, widest);
+    if (const QRectF wider = chartPlotRect(target, metrics, widest); wider.left() > plotRect.left()) {
+        plotRect = wider;
         scene = sceneIn(plotRect);
     }
 

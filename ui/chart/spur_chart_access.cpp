@@ -4,7 +4,6 @@
 #include "main_form.h"
 #include "spur_chart_window.h"
 #include "step_command.h"
-#include "step_pointer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -105,8 +104,7 @@ void SpurChartAccess::showMarkers()
 
 void SpurChartAccess::showRfPoint(int point)
 {
-    if (form_.cmdSingleStep->isEnabled())
-        step_.showPoint(point);
+    step_.showPoint(point);
 }
 
 // Written as a user's typing writes them: each change makes the solved matrix

@@ -39,8 +39,10 @@ void StepCommand::step(StepDirection direction)
 // "+" shows the point the pointer holds, and moves the pointer on.
 void StepCommand::showPoint(int point)
 {
-    // Leaving a field may also make the solved matrix stale.
-    if (!focus_.leaveFor(form_.cmdSingleStep) || !form_.cmdSingleStep->isEnabled())
+    // As a click on a disabled "+", nothing at all; leaving the field may
+    // also make the solved matrix stale, and "+" disabled.
+    QPushButton& plus = *form_.cmdSingleStep;
+    if (!plus.isEnabled() || !focus_.leaveFor(&plus) || !plus.isEnabled())
         return;
     const std::optional<StepRequest> request = readRequest(StepDirection::Forward);
     if (!request)

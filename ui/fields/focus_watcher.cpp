@@ -80,16 +80,21 @@ void FocusWatcher::moveQuietly(QWidget* target)
     target->setFocus(Qt::OtherFocusReason);
 }
 
+// The control's rule runs; a held field is let go first, and takes the
+// focus back if its rule refuses again.
+void FocusWatcher::leave(QWidget* control)
+{
+    if (held_ == control)
+        held_ = nullptr;
+    const QScopedValueRollback guard(handling_, true);
+    emit left(control);
+}
+
 bool FocusWatcher::leaveFor(QWidget* next)
 {
     QWidget* current = next->window()->focusWidget();
     if (current && current != next && watched_.contains(current)) {
-        if (held_ == current)
-            held_ = nullptr;
-        {
-            const QScopedValueRollback guard(handling_, true);
-            emit left(current);
-        }
+        leave(current);
         if (isHolding())
             return false;
     }
@@ -108,12 +113,8 @@ bool FocusWatcher::eventFilter(QObject* watched, QEvent* event)
         emit entered(control);
     } else if (event->type() == QEvent::FocusOut && !handling_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (movesInsideWindow(reason)) {
-            if (held_ == control)
-                held_ = nullptr;
-            const QScopedValueRollback guard(handling_, true);
-            emit left(control);
-        }
+        if (movesInsideWindow(reason))
+            leave(control);
     }
     return false;
 }

@@ -65,6 +65,7 @@ protected:
 
 private:
     bool blocksWhileHeld(QWidget* control, const QEvent* event) const;
+    void leave(QWidget* control);
 
     bool handling_ = false;
     QPointer<QWidget> held_;

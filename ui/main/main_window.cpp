@@ -100,7 +100,6 @@ void MainWindow::buildClientArea()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_ = std::make_unique<MainForm>(*client_, *menuBar());
 
-    showTitleBand();
     PixelRatioWatch::install(*form_->Picture1, [this] { showTitleBand(); });
 
     analyzer_ = new AnalyzerWidget(client_);

@@ -15,6 +15,7 @@ void PixelRatioWatch::install(QWidget& widget, std::function<void()> redraw)
 PixelRatioWatch::PixelRatioWatch(QWidget& widget, std::function<void()> redraw)
     : QObject(&widget), widget_(widget), redraw_(std::move(redraw)), ratio_(widget.devicePixelRatioF())
 {
+    redraw_();
     widget.installEventFilter(this);
 }
 

@@ -8,10 +8,10 @@ class QWidget;
 
 namespace orvex {
 
-// Draws a widget's picture again when the widget's device pixel ratio
-// changes (the window moved to a screen of another density, or the desktop
-// rescaled): a picture drawn for the old ratio would be scaled, and blurred.
-// One object per widget, its child.
+// Draws a widget's picture now, and again whenever the widget's device pixel
+// ratio changes (the window moved to a screen of another density, or the
+// desktop rescaled): a picture drawn for the old ratio would be scaled, and
+// blurred. One object per widget, its child.
 class PixelRatioWatch : public QObject {
     Q_OBJECT
 

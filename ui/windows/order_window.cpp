@@ -32,11 +32,9 @@ OrderWindow::OrderWindow(MessageSink* sink, PrinterSource printers, QWidget* par
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
-    const auto draw = [picture] {
+    PixelRatioWatch::install(*picture, [picture] {
         picture->setPixmap(QPixmap::fromImage(orderFormBitmap(picture->devicePixelRatioF())));
-    };
-    draw();
-    PixelRatioWatch::install(*picture, draw);
+    });
     picture->setFixedSize(OrderFormBitmapSize);
     setCentralWidget(picture);
 
