@@ -23,7 +23,8 @@ std::variant<std::string, FileError> readTextFile(const std::filesystem::path& f
 // the target: the target either keeps its old content or has the whole new
 // one, never a part. On failure the new file is removed and the target is
 // untouched. A symbolic link is written through to the file it names, and a
-// replaced file keeps its permissions. Not flushed to the disk (plain C++
+// replaced file keeps its permissions. A pipe or a device is written
+// straight into, as it stands: it cannot be replaced whole. Not flushed to the disk (plain C++
 // cannot): a power cut right after the rename may still lose the new content
 // on some file systems.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);

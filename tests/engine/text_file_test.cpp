@@ -6,6 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orvex {
 namespace {
 
@@ -60,6 +64,24 @@ TEST_F(TextFileTest, AFailedWriteLeavesNothingBehind)
     EXPECT_TRUE(writeFileAtomically(folder / "taken.csv", "x"));
     EXPECT_TRUE(fs::is_directory(folder / "taken.csv"));
     EXPECT_EQ(entriesInFolder(), 1) << "the temporary file is removed";
+}
+
+// A pipe is written into, not replaced by a file: its reader gets the text.
+TEST_F(TextFileTest, APipeIsWrittenIntoAndStaysAPipe)
+{
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Opened for reading first, without waiting for a writer, so that
+    // opening it for writing does not wait either.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(writeFileAtomically(pipe, "1,2,3\n"));
+    char buffer[16] = {};
+    const ssize_t got = read(reader, buffer, sizeof buffer);
+    close(reader);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "1,2,3\n");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(entriesInFolder(), 1);
 }
 
 TEST_F(TextFileTest, ReadingNamesWhatIsWrong)
