@@ -24,7 +24,8 @@ struct PlanChoice {
 class PlanTarget {
 public:
     virtual ~PlanTarget() = default;
-    virtual void usePlan(const PlanChoice& choice) = 0;
+    // False, with nothing written, when a field could not take its value.
+    virtual bool usePlan(const PlanChoice& choice) = 0;
 };
 
 // The solve's RF point nearest to rf, the lower one of two as near; -1 when

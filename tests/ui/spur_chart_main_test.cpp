@@ -131,6 +131,22 @@ TEST_F(SpurChartMainTest, UseThisPlanWritesTheFieldsAsIfTyped)
     EXPECT_TRUE(sink.shown.empty()) << "the values pass the fields' checks";
 }
 
+// Each value must pass its field's leave check, or none is written: an LO
+// past the single range would read "inf".
+TEST_F(SpurChartMainTest, APlanAFieldCannotTakeWritesNothing)
+{
+    solve();
+    const PlanChoice beyond[] = {{5e38, 1.25, 2.25}, {16.25, 1.25, 1e39}};
+    for (const PlanChoice& plan : beyond) {
+        EXPECT_FALSE(window->spurChart().usePlan(plan));
+        EXPECT_EQ(form().txtLOFreq->text(), "24");
+        EXPECT_EQ(form().txtIFStart->text(), "30");
+        EXPECT_EQ(form().txtIFStop->text(), "50");
+        EXPECT_TRUE(form().cmdSweep->isEnabled()) << "nothing was edited";
+    }
+    EXPECT_TRUE(window->spurChart().usePlan({16.25, 1.25, 2.25}));
+}
+
 TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
 {
     form().mnuSpurChart->trigger();

@@ -54,8 +54,13 @@ class RecordingTargets : public RfPointTarget, public PlanTarget {
 public:
     std::vector<int> points;
     std::vector<PlanChoice> plans;
+    bool takesPlans = true;
     void showRfPoint(int point) override { points.push_back(point); }
-    void usePlan(const PlanChoice& choice) override { plans.push_back(choice); }
+    bool usePlan(const PlanChoice& choice) override
+    {
+        plans.push_back(choice);
+        return takesPlans;
+    }
 };
 
 Analysis analysisOf(const char* loHar = "6", const char* rfHar = "5")
@@ -302,6 +307,27 @@ TEST_F(SpurChartWindowTest, UseThisPlanWritesTheChosenZone)
     EXPECT_FALSE(p.plan().has_value());
     EXPECT_FALSE(p.cmdUsePlan->isEnabled());
     EXPECT_EQ(p.lblPlanStatus->text(), "Please use numeric values for the IF bandwidth and range.");
+}
+
+// The planner reads doubles: a centre past a single's range is shown as typed,
+// not as "inf", and a plan the main window cannot take is said to be so.
+TEST_F(SpurChartWindowTest, PlansBeyondSinglePrecisionShowTheirNumbers)
+{
+    window->tabViews->setCurrentWidget(window->planner);
+    PlannerTab& p = *window->planner;
+    p.cboLoSide->setCurrentIndex(1); // high-side
+    p.txtIfFrom->setText("1e300");
+    p.txtIfTo->setText("2e300");
+    ASSERT_EQ(p.lstPlanZones->rowCount(), 1);
+    EXPECT_EQ(p.lstPlanZones->item(0, 0)->text(), "1E+300");
+    EXPECT_EQ(p.lstPlanZones->item(0, 1)->text(), "2E+300");
+    EXPECT_EQ(p.lstPlanZones->item(0, 3)->text(), "2E+300");
+
+    targets.takesPlans = false;
+    QTest::mouseClick(p.cmdUsePlan, Qt::LeftButton);
+    ASSERT_EQ(targets.plans.size(), 1u);
+    EXPECT_EQ(p.lblPlanStatus->text(),
+              "The main window's fields cannot take this plan's LO and IF band: nothing was written.");
 }
 
 TEST_F(SpurChartWindowTest, ExportsPicturesAndCsvThroughTheChosenFile)

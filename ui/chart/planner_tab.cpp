@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace orvex {
 
 namespace {
@@ -32,9 +34,13 @@ const SideEntry Sides[] = {
 
 const char* const ZoneColumns[] = {"IF from", "IF to", "LO from", "LO to", "Closed below by", "Closed above by"};
 
+// The window's seven digits; the planner reads doubles, and a value past a
+// single's range keeps its own text rather than reading "inf".
 QString number(double value)
 {
-    return QString::fromStdString(singleToText(toSingle(value)));
+    const float single = toSingle(value);
+    return QString::fromStdString(std::isinf(single) && std::isfinite(value) ? doubleToPlainText(value)
+                                                                             : singleToText(single));
 }
 
 QLineEdit* field(QWidget* parent, const char* name)
@@ -246,7 +252,9 @@ void PlannerTab::usePlan()
     const std::optional<std::size_t> zone = chosenZone();
     if (!target_ || !zone)
         return;
-    target_->usePlan(choosePlan(*plan_, plan_->zones[*zone]));
+    if (!target_->usePlan(choosePlan(*plan_, plan_->zones[*zone])))
+        lblPlanStatus->setText(QStringLiteral("The main window's fields cannot take this plan's LO and IF band: "
+                                              "nothing was written."));
 }
 
 } // namespace orvex

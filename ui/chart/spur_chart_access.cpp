@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "main_form.h"
+#include "numeric_check_rule.h"
 #include "spur_chart_window.h"
 #include "step_command.h"
 
@@ -108,12 +109,20 @@ void SpurChartAccess::showRfPoint(int point)
 }
 
 // Written as a user's typing writes them: each change makes the solved matrix
-// stale, as an edit does, until the next solve.
-void SpurChartAccess::usePlan(const PlanChoice& choice)
+// stale, as an edit does, until the next solve. A plan searched up to a
+// double's range can imply an LO past a single's, which would read "inf".
+bool SpurChartAccess::usePlan(const PlanChoice& choice)
 {
-    form_.txtLOFreq->setText(fieldText(choice.lo));
-    form_.txtIFStart->setText(fieldText(choice.dispStart));
-    form_.txtIFStop->setText(fieldText(choice.dispStop));
+    const QString lo = fieldText(choice.lo);
+    const QString start = fieldText(choice.dispStart);
+    const QString stop = fieldText(choice.dispStop);
+    for (const QString& text : {lo, start, stop})
+        if (!leaveCheckReading(text))
+            return false;
+    form_.txtLOFreq->setText(lo);
+    form_.txtIFStart->setText(start);
+    form_.txtIFStop->setText(stop);
+    return true;
 }
 
 } // namespace orvex

@@ -44,8 +44,9 @@ public:
     // nothing happens while the stepping buttons are disabled (no solve, or
     // the inputs changed since).
     void showRfPoint(int point) override;
-    // PlanTarget: LO, display start and stop, in the window's number form.
-    void usePlan(const PlanChoice& choice) override;
+    // PlanTarget: LO, display start and stop, in the window's number form;
+    // none of them when one lies beyond what its field's check accepts.
+    bool usePlan(const PlanChoice& choice) override;
 
 signals:
     // A new window was made: whoever feeds it the solve does so now.
