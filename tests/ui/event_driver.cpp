@@ -1,19 +1,52 @@
 #include "event_driver.h"
 
 #include "analyzer_widget.h"
+#include "chart_widget.h"
+#include "export_command.h"
 #include "main_window.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "planner_tab.h"
+#include "setup_file_commands.h"
+#include "spur_chart_access.h"
+#include "spur_chart_window.h"
+#include "spur_table_command.h"
+#include "spur_table_window.h"
 #include "sweep_command.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace orvex::test {
+
+QString RunFiles::chooseToOpen(const FileRequest&)
+{
+    return folder_.filePath("setup.json");
+}
+
+QString RunFiles::chooseToSave(const FileRequest& request)
+{
+    return folder_.filePath(request.defaultSuffix == "json" ? "setup.json" : "sweep.csv");
+}
+
+std::optional<QString> RunFiles::chooseTableFile(QWidget*)
+{
+    switch (tableAnswer) {
+    case 0: return QStringLiteral(ORVEX_EXAMPLES_DIR "/illustration-balanced-mixer.imt");
+    case 1: return QStringLiteral(ORVEX_EXAMPLES_DIR "/illustration-data-file.dat");
+    case 2: return folder_.filePath("missing.imt");
+    default: return std::nullopt;
+    }
+}
 
 EventDriver::EventDriver(MainWindow& window)
     : window_(window)
@@ -23,6 +56,9 @@ EventDriver::EventDriver(MainWindow& window)
             QTest::keyClick(&window_, Qt::Key_Escape);
     };
     window_.findChild<SweepCommand*>()->setClockFactory(instantClockFactory(sweepTime_));
+    window_.findChild<SetupFileCommands*>()->setChooser(files_);
+    window_.findChild<ExportCommand*>()->setChooser(files_);
+    window_.spurTable().setChooser(files_);
 }
 
 void EventDriver::perform(const UserEvent& event)
@@ -30,7 +66,9 @@ void EventDriver::perform(const UserEvent& event)
     typedInto_ = nullptr;
     swept_ = false;
     const QString target = QString::fromStdString(event.target);
-    if (event.kind != EventKind::MixerType && event.kind != EventKind::MixerCaption && event.kind != EventKind::Close)
+    const bool otherWindow = event.kind == EventKind::MixerType || event.kind == EventKind::MixerCaption ||
+                             event.kind == EventKind::Close || event.kind >= EventKind::ChartType;
+    if (!otherWindow)
         activate(window_);
     switch (event.kind) {
     case EventKind::Type: type(event); break;
@@ -64,8 +102,15 @@ void EventDriver::perform(const UserEvent& event)
     case EventKind::MixerType:
     case EventKind::MixerCaption: onMixer(event); break;
     case EventKind::Close: close(target); break;
+    case EventKind::ChartType: typeInChart(event); break;
+    case EventKind::ChartClick: clickInChart(event); break;
+    case EventKind::ChartWheel: wheelOverChart(event); break;
+    case EventKind::TableType: typeInTable(event); break;
+    case EventKind::TableClick: clickInTable(event); break;
     }
     QApplication::processEvents();
+    // A closed window goes as it would in the event loop, before the next event.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Clicks into the field first; the text goes where the focus then is, which
@@ -174,6 +219,123 @@ void EventDriver::close(const QString& name)
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == name && top->isVisible())
             top->close();
+}
+
+// The Spur Chart as its menu item shows it, active.
+SpurChartWindow& EventDriver::chart()
+{
+    SpurChartWindow* chart = window_.spurChart().window();
+    if (!chart || !chart->isVisible())
+        chart = &window_.spurChart().show();
+    activate(*chart);
+    return *chart;
+}
+
+namespace {
+
+// A click on the tab that holds the control, when it is on one.
+void showTabOf(SpurChartWindow& chart, QWidget& control)
+{
+    for (int i = 0; i < chart.tabViews->count(); ++i) {
+        if (chart.tabViews->currentIndex() != i && chart.tabViews->widget(i)->isAncestorOf(&control)) {
+            QTabBar* tabs = chart.tabViews->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+    }
+}
+
+void typeAndReturn(QWidget& field, const std::string& text)
+{
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, QString::fromStdString(text));
+    QTest::keyClick(&field, Qt::Key_Return);
+}
+
+// A click on a row of a list, or Return on it after the click (value 7).
+void clickRow(QTableWidget& list, int value)
+{
+    if (list.rowCount() == 0)
+        return;
+    const QModelIndex row = list.model()->index(value % list.rowCount(), 0);
+    list.scrollTo(row);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(row).center());
+    if (value == 7)
+        QTest::keyClick(&list, Qt::Key_Return);
+}
+
+} // namespace
+
+void EventDriver::typeInChart(const UserEvent& event)
+{
+    SpurChartWindow& chart = this->chart();
+    auto* field = chart.findChild<QWidget*>(QString::fromStdString(event.target));
+    if (!field)
+        return;
+    showTabOf(chart, *field);
+    typeAndReturn(*field, event.text);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        typedInto_ = edit;
+}
+
+void EventDriver::clickInChart(const UserEvent& event)
+{
+    SpurChartWindow& chart = this->chart();
+    const QString name = QString::fromStdString(event.target);
+    if (name == "tabViews") {
+        QTabBar* tabs = chart.tabViews->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(event.value % tabs->count()).center());
+        return;
+    }
+    auto* target = chart.findChild<QWidget*>(name);
+    if (!target)
+        return;
+    showTabOf(chart, *target);
+    if (auto* list = qobject_cast<QTableWidget*>(target)) {
+        clickRow(*list, event.value);
+    } else if (qobject_cast<QAbstractButton*>(target)) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+    } else {
+        // A list, a spin box or the slider, from the keyboard.
+        static constexpr Qt::Key Keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                           Qt::Key_Home, Qt::Key_End};
+        target->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(target, Keys[event.value % 6]);
+    }
+}
+
+void EventDriver::wheelOverChart(const UserEvent& event)
+{
+    SpurChartWindow& chart = this->chart();
+    showTabOf(chart, *chart.chartView);
+    const QPointF at(event.value, chart.chartView->height() / 2.0);
+    QWheelEvent wheel(at, chart.chartView->mapToGlobal(at), QPoint(), QPoint(0, event.text == "in" ? 120 : -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart.chartView, &wheel);
+}
+
+SpurTableWindow& EventDriver::table()
+{
+    SpurTableWindow* table = window_.spurTable().window();
+    if (!table || !table->isVisible())
+        table = &window_.spurTable().show();
+    activate(*table);
+    return *table;
+}
+
+void EventDriver::typeInTable(const UserEvent& event)
+{
+    if (auto* field = table().findChild<QLineEdit*>(QString::fromStdString(event.target))) {
+        typeAndReturn(*field, event.text);
+        typedInto_ = field;
+    }
+}
+
+void EventDriver::clickInTable(const UserEvent& event)
+{
+    files_.tableAnswer = event.value;
+    if (auto* button = table().findChild<QPushButton*>(QString::fromStdString(event.target)))
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
 }
 
 QWidget* EventDriver::control(const QString& name) const

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "file_chooser.h"
 #include "instant_sweep_clock.h"
 #include "random_events.h"
+#include "table_file_chooser.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
 
 class QWidget;
 
@@ -9,7 +15,25 @@ namespace orvex {
 
 class MainWindow;
 
+class SpurChartWindow;
+class SpurTableWindow;
+
 namespace test {
+
+// Answers every file dialog at once with a file in a folder of its own: a
+// setup, an export, or for a spur table one of the examples, a file that is
+// not there, or a cancel.
+class RunFiles : public FileChooser, public TableFileChooser {
+public:
+    QString chooseToOpen(const FileRequest& request) override;
+    QString chooseToSave(const FileRequest& request) override;
+    std::optional<QString> chooseTableFile(QWidget* parent) override;
+
+    int tableAnswer = 0; // 0 and 1 the examples, 2 a missing file, 3 cancel
+
+private:
+    QTemporaryDir folder_;
+};
 
 // Performs user events on the real windows through QTest, as the mouse and
 // the keyboard would: the focus moves by clicks and Tab, text goes where the
@@ -37,12 +61,20 @@ private:
     void menu(const QString& name);
     void onMixer(const UserEvent& event);
     void close(const QString& name);
+    SpurChartWindow& chart();
+    void typeInChart(const UserEvent& event);
+    void clickInChart(const UserEvent& event);
+    void wheelOverChart(const UserEvent& event);
+    SpurTableWindow& table();
+    void typeInTable(const UserEvent& event);
+    void clickInTable(const UserEvent& event);
 
     QWidget* control(const QString& name) const;
     QWidget* focusedField() const;
     void activate(QWidget& window);
 
     MainWindow& window_;
+    RunFiles files_;
     SweepTimeRecord sweepTime_;
     int stopAfterWaits_ = 0;
     QWidget* typedInto_ = nullptr;

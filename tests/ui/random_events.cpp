@@ -2,6 +2,7 @@
 
 #include "help_texts.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,21 @@ constexpr const char* Buttons[] = {"cmdCalculate", "cmdCalculate", "cmdCalculate
                                    "cmdSingleStep", "cmdSTEPBACK", "cmdSTEPBACK", "chkSingle", "chkSUMONLY",
                                    "chkUSERAREA"};
 constexpr const char* FillFields[] = {"txtIFStart", "txtIFStop", "txtMarker1", "txtMarker2", "txtRFStart", "txtRFStop"};
-constexpr const char* Menus[] = {"mnuGHz",   "mnuMHz",        "mnuKHz",    "mnuMixer",
-                                 "mnuOrder", "mnuAboutOrvex", "mnuRarEzer"};
+constexpr const char* Menus[] = {"mnuGHz",       "mnuMHz",       "mnuKHz",         "mnuMixer",       "mnuOrder",
+                                 "mnuAboutOrvex", "mnuRarEzer",  "mnuSpurChart",   "mnuSpurTable",   "mnuOpenSetup",
+                                 "mnuSaveSetup",  "mnuSaveSetupAs", "mnuExportSweep"};
 constexpr const char* MixerFields[] = {"txtConversionLoss", "txtRFIsolation", "txtLOIsolation"};
-constexpr const char* Windows[] = {"frmMixer", "frmAboutOrvex", "frmORDER"};
+constexpr const char* Windows[] = {"frmMixer", "frmAboutOrvex", "frmORDER", "frmSpurChart", "frmSpurTable"};
+constexpr const char* ChartFields[] = {"spnThreshold", "spnThreshold", "txtIfBandwidth", "txtIfFrom", "txtIfTo"};
+// The lists and "Use this plan" most: they act on the main window.
+constexpr const char* ChartControls[] = {"lstFreeBands", "lstFreeBands", "lstFreeBands", "lstPlanZones",
+                                         "lstPlanZones", "lstPlanZones", "cmdUsePlan",   "cmdUsePlan",
+                                         "cmdUsePlan",   "chkKnownLevelsOnly", "tabViews", "cboLoSide",
+                                         "spnPlanN",     "spnPlanM",     "sldThreshold"};
+// Thresholds in dB a user means, within the chart's range and beyond it.
+constexpr const char* Thresholds[] = {"-30", "-60", "-90", "-120", "0", "-10", "5", "-150", "-200", "40"};
+constexpr const char* TableFields[] = {"txtRefRFPower", "txtRefLOPower"};
+constexpr const char* TableButtons[] = {"cmdLoadTable", "cmdLoadTable", "cmdUseBuiltIn"};
 
 // Texts a user types: ordinary values, extremes at and beyond the single
 // and double ranges, and texts that are not numbers at all.
@@ -59,6 +71,11 @@ const char* kindName(EventKind kind)
     case EventKind::MixerType: return "MixerType";
     case EventKind::MixerCaption: return "MixerCaption";
     case EventKind::Close: return "Close";
+    case EventKind::ChartType: return "ChartType";
+    case EventKind::ChartClick: return "ChartClick";
+    case EventKind::ChartWheel: return "ChartWheel";
+    case EventKind::TableType: return "TableType";
+    case EventKind::TableClick: return "TableClick";
     }
     return "?";
 }
@@ -78,6 +95,8 @@ std::string UserEvent::describe() const
     switch (kind) {
     case EventKind::Type:
     case EventKind::MixerType:
+    case EventKind::ChartType:
+    case EventKind::TableType:
         line += " \"" + (text.size() > 60 ? text.substr(0, 60) + "...\" (" + std::to_string(text.size()) + " characters)"
                                           : text + "\"");
         if (value == 1)
@@ -97,8 +116,13 @@ std::string UserEvent::describe() const
     case EventKind::AnalyzerMove:
     case EventKind::AnalyzerClick:
     case EventKind::Sweep:
+    case EventKind::ChartClick:
+    case EventKind::TableClick:
         line += ' ';
         line += std::to_string(value);
+        break;
+    case EventKind::ChartWheel:
+        line += " at " + std::to_string(value) + ' ' + text;
         break;
     default:
         break;
@@ -150,8 +174,8 @@ UserEvent EventSource::next()
 {
     static const std::vector<std::string> MainCaptions = captions(HelpWindow::Main);
     static const std::vector<std::string> MixerCaptions = captions(HelpWindow::Mixer);
-    // Out of 1000: the share of each kind of event.
-    const int roll = below(1000);
+    // Out of 1140: the share of each kind of event.
+    const int roll = below(1140);
     UserEvent e;
     if (roll < 200) {
         const char* field = pick(Fields);
@@ -191,8 +215,22 @@ UserEvent EventSource::next()
         e = make(EventKind::MixerType, field, std::move(typed), 1);
     } else if (roll < 980) {
         e = make(EventKind::MixerCaption, MixerCaptions[below(static_cast<int>(MixerCaptions.size()))]);
-    } else {
+    } else if (roll < 1000) {
         e = make(EventKind::Close, pick(Windows));
+    } else if (roll < 1030) {
+        const char* field = pick(ChartFields);
+        std::string typed = std::string_view(field) == "spnThreshold" && below(4) != 0 ? pick(Thresholds) : text();
+        e = make(EventKind::ChartType, field, std::move(typed), 1);
+    } else if (roll < 1110) {
+        e = make(EventKind::ChartClick, pick(ChartControls), {}, below(8));
+    } else if (roll < 1120) {
+        e = make(EventKind::ChartWheel, "chartView", below(2) == 0 ? "in" : "out", below(400));
+    } else if (roll < 1130) {
+        const char* field = pick(TableFields);
+        std::string typed = text();
+        e = make(EventKind::TableType, field, std::move(typed), 1);
+    } else {
+        e = make(EventKind::TableClick, pick(TableButtons), {}, below(4));
     }
     return e;
 }

@@ -18,7 +18,8 @@ enum class EventKind {
     Focus,         // click into a field, or focus a list as a click would
     Click,         // a button or check box of the main window
     Caption,       // a caption that explains its field
-    Menu,          // a menu action (never Print, which reaches a printer)
+    Menu,          // a menu action (never Print, which reaches a printer); file dialogs
+                   // answer with a file in a folder of the run's own
     DoubleClick,   // one of the auto-fill fields
     ListChoice,    // focus a list, then Up, Down, Home or End (value 0 to 3)
     Escape,        // Esc where the focus is
@@ -27,7 +28,12 @@ enum class EventKind {
     Sweep,         // "Sweep ", stopped by Esc after value waits
     MixerType,     // type text into a Mixer Parameters field, opening it
     MixerCaption,  // a Mixer Parameters caption, opening the window
-    Close,         // close the Mixer Parameters, About or order-form window
+    Close,         // close the Mixer Parameters, About, order-form, chart or table window
+    ChartType,     // type text into a Spur Chart field, then Return, opening the chart
+    ChartClick,    // a Spur Chart control; value picks a row, a tab or a key
+    ChartWheel,    // the wheel over the chart at x pixels (value), up or down (text)
+    TableType,     // type text into a Spur Table reference field, then Return
+    TableClick,    // a Spur Table button; value picks the file "Load" is answered with
 };
 
 struct UserEvent {

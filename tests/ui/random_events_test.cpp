@@ -32,19 +32,43 @@ std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback)
 
 // What the events reached, so that a run shows it did more than type.
 struct Reach {
-    long solves = 0; // clicks on "Solve  Matrix" that enabled the stepping buttons
-    long steps = 0;  // "+" and "-" clicks that moved the step pointer
-    long sweeps = 0; // sweeps that drew
-    long boxes = 0;  // message boxes answered
+    long solves = 0;      // clicks on "Solve  Matrix" that enabled the stepping buttons
+    long steps = 0;       // "+" and "-" clicks that moved the step pointer
+    long sweeps = 0;      // sweeps that drew
+    long boxes = 0;       // message boxes answered
+    long bandSteps = 0;   // free-band clicks in the Spur Chart that moved the step pointer
+    long plansUsed = 0;   // "Use this plan" clicks that wrote the LO
+    long tablesUsed = 0;  // spur table loads that put a table in force
 
-    void note(const test::UserEvent& event, const MainForm& form, const QString& pointerBefore, int boxesShown,
+    struct Before {
+        QString pointer;
+        QString lo;
+        bool builtIn = true;
+    };
+
+    static Before note(const MainWindow& window)
+    {
+        return {window.form().lblStepPointer->text(), window.form().txtLOFreq->text(),
+                window.session().levelSource().builtIn()};
+    }
+
+    void note(const test::UserEvent& event, const MainWindow& window, const Before& before, int boxesShown,
               bool swept)
     {
+        const MainForm& form = window.form();
         const bool stepping = form.cmdSingleStep->isEnabled();
-        solves += event.kind == test::EventKind::Click && event.target == "cmdCalculate" && stepping;
-        steps += event.kind == test::EventKind::Click && form.lblStepPointer->text() != pointerBefore;
+        const bool pointerMoved = form.lblStepPointer->text() != before.pointer;
+        const auto is = [&event](test::EventKind kind, const char* target) {
+            return event.kind == kind && event.target == target;
+        };
+        solves += is(test::EventKind::Click, "cmdCalculate") && stepping;
+        steps += event.kind == test::EventKind::Click && pointerMoved;
         sweeps += swept;
         boxes += boxesShown;
+        bandSteps += is(test::EventKind::ChartClick, "lstFreeBands") && pointerMoved;
+        plansUsed += is(test::EventKind::ChartClick, "cmdUsePlan") && form.txtLOFreq->text() != before.lo;
+        tablesUsed += is(test::EventKind::TableClick, "cmdLoadTable") && before.builtIn &&
+                      !window.session().levelSource().builtIn();
     }
 };
 
@@ -101,19 +125,21 @@ TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
         events.push_back(source.next());
         sink.shown.clear();
         invariants.before();
-        const QString pointerBefore = form().lblStepPointer->text();
+        const Reach::Before reachedBefore = Reach::note(*window);
         driver.perform(events.back());
         const auto faults = invariants.after(events.back(), driver.typedInto(), sink.shown);
         if (!faults.empty()) {
             ADD_FAILURE() << replayReport(seed, events, faults);
             break;
         }
-        reach.note(events.back(), form(), pointerBefore, static_cast<int>(sink.shown.size()), driver.swept());
+        reach.note(events.back(), *window, reachedBefore, static_cast<int>(sink.shown.size()), driver.swept());
     }
     QApplication::setDoubleClickInterval(doubleClickInterval);
     qInstallMessageHandler(otherMessages);
     std::cout << events.size() << " events of seed " << seed << ": " << reach.solves << " solves, " << reach.steps
-              << " steps, " << reach.sweeps << " sweeps, " << reach.boxes << " boxes answered\n";
+              << " steps, " << reach.sweeps << " sweeps, " << reach.boxes << " boxes answered, " << reach.bandSteps
+              << " band clicks that stepped, " << reach.plansUsed << " plans used, " << reach.tablesUsed
+              << " tables put in force\n";
     // A run as long as CI's must have got past the typing: invariants that
     // nothing exercised would pass for nothing.
     if (count >= DefaultEvents) {
@@ -121,6 +147,9 @@ TEST_F(MainWindowTest, RandomEventsKeepTheWindowsInvariants)
         EXPECT_GT(reach.steps, 0);
         EXPECT_GT(reach.sweeps, 0);
         EXPECT_GT(reach.boxes, 0);
+        EXPECT_GT(reach.bandSteps, 0);
+        EXPECT_GT(reach.plansUsed, 0);
+        EXPECT_GT(reach.tablesUsed, 0);
     }
 }
 

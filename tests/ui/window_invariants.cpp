@@ -10,6 +10,9 @@
 #include "main_window.h"
 #include "message_sink.h"
 #include "numeric_check_rule.h"
+#include "spur_chart_access.h"
+#include "spur_chart_window.h"
+#include "spur_table_command.h"
 #include "spur_grid_model.h"
 #include "step_pointer.h"
 
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +56,36 @@ bool isPointerText(const std::string& text)
         if (text.size() > 3 && text.ends_with(tag) && fuzz::isFixed2Text(std::string_view(text).substr(0, text.size() - 3)))
             return true;
     return false;
+}
+
+// "inf" or "nan" as a word of its own, in any case; only "nan" where an
+// infinite number may show.
+bool showsNonNumber(const QString& text, bool infinityAllowed)
+{
+    static const QRegularExpression any(QStringLiteral("(^|[^A-Za-z])(inf|nan)($|[^A-Za-z])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nan(QStringLiteral("(^|[^A-Za-z])nan($|[^A-Za-z])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return (infinityAllowed ? nan : any).match(text).hasMatch();
+}
+
+void checkWindowTexts(const QWidget* window, std::vector<std::string>& faults)
+{
+    if (!window)
+        return;
+    for (const QTableWidget* list : window->findChildren<QTableWidget*>()) {
+        // A level is in dB of a power: a drive typed as 1e308 dBm takes some
+        // past the largest double, and they show as "-inf" or "inf".
+        const bool levels = list->objectName() == "grdSpurLevels";
+        for (int r = 0; r < list->rowCount(); ++r)
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (const QTableWidgetItem* cell = list->item(r, c); cell && showsNonNumber(cell->text(), levels))
+                    faults.push_back(list->objectName().toStdString() + " cell " + std::to_string(r) + ", " +
+                                     std::to_string(c) + ": " + cell->text().toStdString());
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (showsNonNumber(label->text(), false))
+            faults.push_back(label->objectName().toStdString() + ": " + label->text().toStdString());
 }
 
 bool nearScreen(float coordinate)
@@ -97,8 +132,11 @@ std::vector<std::string> WindowInvariants::after(const UserEvent& event, const Q
     std::vector<std::string> faults;
     checkAnswers(faults);
     checkStaleness(event, faults);
-    checkTexts(typedInto, faults);
+    // An opened setup puts back the texts it was saved with, typed or not.
+    const bool opened = event.kind == EventKind::Menu && event.target == "mnuOpenSetup";
+    checkTexts(typedInto, opened, faults);
     checkLines(faults);
+    checkToolWindows(faults);
     checkStepPointer(event, faults);
     checkBoxes(shown, faults);
     return faults;
@@ -134,7 +172,7 @@ void WindowInvariants::checkStaleness(const UserEvent& event, std::vector<std::s
         faults.push_back("a stepping button is enabled after an edit of the matrix inputs");
 }
 
-void WindowInvariants::checkTexts(const QWidget* typedInto, std::vector<std::string>& faults) const
+void WindowInvariants::checkTexts(const QWidget* typedInto, bool opened, std::vector<std::string>& faults) const
 {
     const SpurGridModel& cells = window_.gridCells();
     for (int r = 0; r < SpurGridModel::Size; ++r) {
@@ -170,7 +208,7 @@ void WindowInvariants::checkTexts(const QWidget* typedInto, std::vector<std::str
         return field != typedInto && field->text() != before_.at(name);
     };
     for (const char* name : FillFields)
-        if (writtenByProgram(name) && (!fuzz::isNumberText(text(name).toStdString()) || !leaveCheckReading(text(name))))
+        if (!opened && writtenByProgram(name) && (!fuzz::isNumberText(text(name).toStdString()) || !leaveCheckReading(text(name))))
             faults.push_back(std::string(name) + " filled with " + text(name).toStdString());
     const std::string rfField = text("txtRFDisFreq").toStdString();
     if (writtenByProgram("txtRFDisFreq") && !rfField.empty() && !isFreqText(rfField))
@@ -187,6 +225,12 @@ void WindowInvariants::checkLines(std::vector<std::string>& faults) const
     }
 }
 
+void WindowInvariants::checkToolWindows(std::vector<std::string>& faults) const
+{
+    checkWindowTexts(window_.spurChart().window(), faults);
+    checkWindowTexts(window_.spurTable().window(), faults);
+}
+
 // A solve with fewer steps leaves the pointer where it was; the next step
 // starts again from point 0. After a step it lies within the solved points.
 void WindowInvariants::checkStepPointer(const UserEvent& event, std::vector<std::string>& faults) const
@@ -195,9 +239,10 @@ void WindowInvariants::checkStepPointer(const UserEvent& event, std::vector<std:
     const int pointer = stepPointerFromText(pointerText.toStdString());
     if (pointerText.toStdString() != stepPointerText(pointer) || pointer < 0 || pointer > MaxSteps + 1)
         faults.push_back("step pointer " + pointerText.toStdString());
-    const bool stepped = event.kind == EventKind::Click &&
-                         (event.target == "cmdSingleStep" || event.target == "cmdSTEPBACK") &&
-                         pointerText != before_.at("lblStepPointer");
+    const bool stepButton = event.kind == EventKind::Click &&
+                            (event.target == "cmdSingleStep" || event.target == "cmdSTEPBACK");
+    const bool bandClick = event.kind == EventKind::ChartClick && event.target == "lstFreeBands";
+    const bool stepped = (stepButton || bandClick) && pointerText != before_.at("lblStepPointer");
     const int lastPoint = std::clamp<int>(window_.session().solvedState().numSteps, 0, MaxSteps);
     if (stepped && (pointer < 1 || pointer > lastPoint + 1))
         faults.push_back("step pointer " + pointerText.toStdString() + " after a step, with " +

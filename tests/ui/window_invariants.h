@@ -23,9 +23,13 @@ namespace test {
 //   five frequency fields, or leaving a changed steps list) until the next
 //   solve;
 // - no grid cell, readout, or field the program wrote shows "inf", "nan" or a
-//   malformed number, and a field an auto-fill wrote passes its leave check;
+//   malformed number, and a field an auto-fill wrote passes its leave check
+//   (an opened setup writes the texts it was saved with);
 // - every line of the analyzer has finite coordinates near the screen;
-// - the step pointer reads 0 to Ns + 1 after a step (0 to 102 always);
+// - no list cell or label of the Spur Chart or Spur Table window shows "inf"
+//   or "nan";
+// - the step pointer reads 0 to Ns + 1 after a step or a band click (0 to
+//   102 always);
 // - no message box is shown more than three times in one event.
 class WindowInvariants {
 public:
@@ -40,8 +44,9 @@ public:
 private:
     void checkAnswers(std::vector<std::string>& faults) const;
     void checkStaleness(const UserEvent& event, std::vector<std::string>& faults);
-    void checkTexts(const QWidget* typedInto, std::vector<std::string>& faults) const;
+    void checkTexts(const QWidget* typedInto, bool opened, std::vector<std::string>& faults) const;
     void checkLines(std::vector<std::string>& faults) const;
+    void checkToolWindows(std::vector<std::string>& faults) const;
     void checkStepPointer(const UserEvent& event, std::vector<std::string>& faults) const;
     static void checkBoxes(const std::vector<Message>& shown, std::vector<std::string>& faults);
 
