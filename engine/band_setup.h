@@ -32,7 +32,7 @@ std::optional<BandSetup> bandSetup(const Analysis& analysis);
 // Every product of the setup, N 0 to nMax and M 0 to mMax (within the
 // matrix), in increasing N, then M, sum before difference. There is no 0 x 0
 // product; an N x 0 or 0 x M product is its sum alone (its difference is the
-// same line); no differences when sumOnly.
+// same line while LO and RF are not below 0); no differences when sumOnly.
 std::vector<ProductId> setupProducts(int nMax, int mMax, bool sumOnly);
 
 // What counts as a spur: a product at or above the threshold, and one with no

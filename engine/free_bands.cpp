@@ -73,13 +73,27 @@ void occupy(const BandSetup& setup, const FrequencyLine& line, const TaggedInter
 
 } // namespace
 
+// An N x 0 or 0 x M difference is its sum's line only while N x LO and
+// M x RF are not below 0; a negative LO, or an RF band reaching below 0,
+// folds it up to a line of its own, which the grid shows.
+bool differenceOfItsOwn(const ProductId& id, const BandSetup& setup)
+{
+    return (id.m == 0 && setup.lo < 0) || (id.n == 0 && setup.rfBand.from < 0);
+}
+
 std::vector<LeveledLine> setupLines(const BandSetup& setup)
 {
     const std::vector<ProductId> products = setupProducts(setup.nMax, setup.mMax, setup.sumOnly);
     std::vector<LeveledLine> lines;
     lines.reserve(products.size());
-    for (const ProductId& id : products)
+    const auto add = [&](const ProductId& id) {
         lines.push_back({frequencyLine(id, setup.lo, setup.rfBand), setup.levels.at(id.n, id.m)});
+    };
+    for (const ProductId& id : products) {
+        add(id);
+        if (!setup.sumOnly && (id.n == 0 || id.m == 0) && differenceOfItsOwn(id, setup))
+            add({id.n, id.m, ProductKind::Difference});
+    }
     return lines;
 }
 

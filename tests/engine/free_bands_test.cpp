@@ -211,6 +211,47 @@ TEST(FreeBandsStartUp, AProductOnARangeEndAsTypedIsInRange)
     }
 }
 
+// The fields only warn of a negative LO or RF. The grid then shows the
+// N x 0 or 0 x M difference, |N x LO| or |M x RF|, apart from its sum.
+TEST(FreeBandsStartUp, ANegativeLoOrRfFoldsTheDifferenceOfNx0Or0xMUp)
+{
+    struct Case {
+        const char* name;
+        const char* lo;
+        const char* rfStart;
+        const char* rfStop;
+        const char* dispStart;
+        const char* dispStop;
+        const char* closer;
+    };
+    const Case cases[] = {
+        {"NegativeLo", "-24", "1", "2", "23", "25", "1x0 diff"},     // 24 at every RF
+        {"NegativeRf", "100", "-2", "-1", "0.5", "2.5", "0x1 diff"}, // 1 to 2 at every RF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalysisSetup setup;
+        setup.loFreq = c.lo;
+        setup.rfStart = c.rfStart;
+        setup.rfStop = c.rfStop;
+        setup.steps = "2";
+        setup.loHarmonics = "1";
+        setup.rfHarmonics = "1";
+        setup.dispStart = c.dispStart;
+        setup.dispStop = c.dispStop;
+        const BandSetup band = *bandSetup(std::get<Analysis>(analyse(setup)));
+        EXPECT_TRUE(freeBands(band, SpurCriteria{-200, false}).empty());
+        setup.sumOnly = true;
+        const std::vector<FreeBand> sumsOnly =
+            freeBands(*bandSetup(std::get<Analysis>(analyse(setup))), SpurCriteria{-200, false});
+        ASSERT_EQ(sumsOnly.size(), 1u) << "no difference when sums only";
+        EXPECT_EQ(sumsOnly[0].rf, band.rfBand);
+        const std::vector<LeveledLine> lines = setupLines(band);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const LeveledLine& l) { return describe(l.line.id) == c.closer; }));
+    }
+}
+
 TEST(FreeBandsStartUp, NoRfPointNoBand)
 {
     AnalysisSetup setup;
@@ -233,8 +274,9 @@ RandomCase randomCase(unsigned seed)
     const auto chance = [&](double p) { return uniform(0, 1) < p; };
     RandomCase c;
     BandSetup& s = c.setup;
-    s.lo = static_cast<float>(uniform(0.5, 30));
-    const double from = static_cast<float>(uniform(0, 20));
+    // Now and then a negative LO or band start, which the fields only warn of.
+    s.lo = static_cast<float>(chance(0.1) ? uniform(-30, -0.5) : uniform(0.5, 30));
+    const double from = static_cast<float>(chance(0.05) ? uniform(-20, 0) : uniform(0, 20));
     s.rfBand = {from, chance(0.05) ? from : static_cast<float>(from + uniform(0.1, 10))};
     const double centre = uniform(0, 60);
     const double half = chance(0.05) ? 0 : uniform(0.2, 15);

@@ -38,15 +38,22 @@ inline std::string describe(const std::optional<ProductId>& id)
     return productName(*id) + (id->kind == ProductKind::Sum ? " sum" : " diff");
 }
 
-// Is some spur of the setup inside the display range at this RF?
+// Is some spur of the setup inside the display range at this RF? Every sum,
+// and every difference unless sums only, as the grid lists them.
 inline std::optional<ProductId> spurInRangeAt(const BandSetup& setup, const SpurCriteria& criteria, double rf)
 {
-    for (const ProductId& id : setupProducts(setup.nMax, setup.mMax, setup.sumOnly)) {
-        if (!countsAsSpur(id, setup.levels.at(id.n, id.m), criteria))
-            continue;
-        const double f = productFrequency(id, setup.lo, rf);
-        if (setup.dispLow <= f && f <= setup.dispHigh)
-            return id;
+    for (int n = 0; n <= std::min(setup.nMax, MaxHarmonic); ++n) {
+        for (int m = 0; m <= std::min(setup.mMax, MaxHarmonic); ++m) {
+            for (const ProductKind kind : {ProductKind::Sum, ProductKind::Difference}) {
+                const ProductId id{n, m, kind};
+                if ((n == 0 && m == 0) || (setup.sumOnly && kind == ProductKind::Difference) ||
+                    !countsAsSpur(id, setup.levels.at(n, m), criteria))
+                    continue;
+                const double f = productFrequency(id, setup.lo, rf);
+                if (setup.dispLow <= f && f <= setup.dispHigh)
+                    return id;
+            }
+        }
     }
     return std::nullopt;
 }
