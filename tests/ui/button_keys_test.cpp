@@ -120,6 +120,41 @@ TEST_F(ButtonKeysTest, FieldsMoveByWordsWhileSteppingIsDisabled)
     EXPECT_TRUE(form().txtMarker1->hasFocus());
 }
 
+// A field that refused to be left holds the focus to be mended: there the
+// keys move by words, and its box does not come back at each press.
+TEST_F(ButtonKeysTest, ARefusedFieldKeepsCtrlArrowsForWords)
+{
+    struct Case {
+        const char* field;
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const Case cases[] = {{"txtMarker1", Qt::Key_Left, 7, 4},
+                          {"txtMarker1", Qt::Key_Right, 0, 4},
+                          {"txtRFPower", Qt::Key_Left, 7, 4},
+                          {"txtRFPower", Qt::Key_Right, 0, 4}};
+    solve();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.key == Qt::Key_Left ? " Ctrl+Left" : " Ctrl+Right"));
+        auto* field = window->findChild<QLineEdit*>(c.field);
+        const QString before = field->text();
+        field->setText("abc def");
+        focusOn(field);
+        tabOut();
+        ASSERT_EQ(shownTexts(), std::vector<std::string>{numericCheckMessage().text});
+        ASSERT_TRUE(field->hasFocus());
+        sink.shown.clear();
+        field->setCursorPosition(c.from);
+        QTest::keyClick(field, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(shownTexts().empty());
+        EXPECT_EQ(field->cursorPosition(), c.to);
+        EXPECT_EQ(stepPointer(), "0") << "no step";
+        field->setText(before);
+        tabOut();
+    }
+}
+
 // The title box keeps the keys for moving by words.
 TEST_F(ButtonKeysTest, TheTitleBoxKeepsCtrlArrowsForWords)
 {

@@ -1,5 +1,6 @@
 #include "button_keys.h"
 
+#include "focus_watcher.h"
 #include "main_form.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ QKeySequence sequenceOf(const QKeyEvent& event)
 
 } // namespace
 
-ButtonKeys::ButtonKeys(QWidget& window, MainForm& form)
-    : QObject(&window), form_(form)
+ButtonKeys::ButtonKeys(QWidget& window, MainForm& form, const FocusWatcher& focus)
+    : QObject(&window), form_(form), focus_(focus)
 {
     for (const KeyEntry& entry : kKeys) {
         QPushButton* button = form_.*entry.button;
@@ -93,8 +94,11 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     QPushButton* button = buttonFor(sequenceOf(*static_cast<QKeyEvent*>(event)));
-    // While the button cannot be clicked the field keeps its own use of the key.
-    if (!button || !button->isEnabled())
+    // While the button cannot be clicked the field keeps its own use of the
+    // key, and so does a refused field being mended: the press would only
+    // try to leave it again and bring back its box.
+    const bool mending = focus_.isHolding() && !focus_.isHoldingAgainst(qobject_cast<QWidget*>(watched));
+    if (!button || !button->isEnabled() || mending)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed as the field's own key: it then comes as a key press, below,

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace orvex {
 
+class FocusWatcher;
 class MainForm;
 
 // Keys for the main window's actions: F5 "Solve  Matrix", Ctrl+Right "+",
@@ -18,12 +19,13 @@ class MainForm;
 // names its key.
 //
 // Ctrl+Left and Ctrl+Right move by words in a text field; in the main
-// window's fields they step instead while stepping is possible.
+// window's fields they step instead while stepping is possible, except in a
+// field that refused to be left and holds the focus to be mended.
 class ButtonKeys : public QObject {
     Q_OBJECT
 
 public:
-    ButtonKeys(QWidget& window, MainForm& form);
+    ButtonKeys(QWidget& window, MainForm& form, const FocusWatcher& focus);
 
     // The key of a button of the table, or an empty sequence.
     QKeySequence keyOf(const QPushButton* button) const;
@@ -38,6 +40,7 @@ private:
     QPushButton* buttonFor(const QKeySequence& key) const;
 
     MainForm& form_;
+    const FocusWatcher& focus_;
 };
 
 } // namespace orvex

@@ -76,7 +76,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     watchFocus();
     offerHelp();
     fieldRules_ = new FieldRules(*form_, session_, messages_, *focus_, this);
-    keys_ = new ButtonKeys(*this, *form_);
+    keys_ = new ButtonKeys(*this, *form_, *focus_);
     new HoverCommand(session_, *analyzer_, *cells_, this);
     new SetupFileCommands(*this, fieldRules_->staleness(), messages_, this);
     new ExportCommand(*this, messages_, this);
