@@ -35,6 +35,21 @@ TEST_F(PointerReadoutTest, AbsoluteThenRelativeToTheClickThenAbsoluteAgain)
     EXPECT_EQ(window->session().pointerFreq(), 40.0f) << "the reference follows the pointer again";
 }
 
+// A double-click comes as a press and a release, then a double-click event
+// in place of the second press, and its release: the readout switches once,
+// to the relative reading, as at the first click.
+TEST_F(PointerReadoutTest, ADoubleClickSwitchesOnce)
+{
+    moveTo(1260);
+    const QPoint at(1260 / 15, 50);
+    QTest::mouseClick(&window->analyzer(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&window->analyzer(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&window->analyzer(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(mode(), "0");
+    moveTo(1440);
+    EXPECT_EQ(rfReadout(), "1.00<F>");
+}
+
 // The range is read from the fields as they stand, not as last solved; a
 // range that is not a number leaves the readout and the reference as they are.
 TEST_F(PointerReadoutTest, ReadsTheRangeAsTypedNow)

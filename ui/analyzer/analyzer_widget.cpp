@@ -258,6 +258,13 @@ void AnalyzerWidget::mousePressEvent(QMouseEvent* event)
     pressed_ = event->button() == Qt::LeftButton;
 }
 
+// The second press of a double-click comes as this event: it is no second
+// click, so a double-click switches the readout once, as a click does.
+void AnalyzerWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+    pressed_ = false;
+}
+
 // A click is a left press and release over the screen.
 void AnalyzerWidget::mouseReleaseEvent(QMouseEvent* event)
 {
