@@ -6,9 +6,14 @@ namespace orvex {
 
 namespace {
 
+// A value that is a single, as every solved RF point is, in that single's
+// own text, as the window shows it: 12.3, not 12.3000001907349. Any other
+// (a crossing worked out in double) in fifteen digits.
 std::string number(double value)
 {
-    return doubleToPlainText(value + 0.0); // no "-0"
+    value += 0.0; // no "-0"
+    const float single = toSingle(value);
+    return static_cast<double>(single) == value ? singleToText(single) : doubleToPlainText(value);
 }
 
 } // namespace

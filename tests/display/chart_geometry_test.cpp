@@ -363,6 +363,15 @@ TEST(BandCsvTest, FreeBandsAndZones)
               "start,stop,width,closed_below_by,closed_above_by\n"
               "13.3333333333333,14,0.666666666666666,0x3 sum,4x4 difference\n");
     EXPECT_EQ(freeBandsCsv({}), "start,stop,width,closed_below_by,closed_above_by\n");
+    // The band's ends are its single-precision RF points, written as the
+    // window writes them; their difference is a single too.
+    setup.rfStart = "12.3";
+    setup.rfStop = "16.3";
+    setup.dispStart = "1000";
+    setup.dispStop = "1001";
+    EXPECT_EQ(freeBandsCsv(freeBands(*bandSetup(std::get<Analysis>(analyse(setup))), SpurCriteria{})),
+              "start,stop,width,closed_below_by,closed_above_by\n"
+              "12.3,16.3,3.999999,,\n");
 
     ProductLevels levels;
     levels.db[0][1] = -20;
