@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace orvex {
 
@@ -75,6 +76,18 @@ private:
     std::array<std::array<std::optional<std::string>, MaxHarmonic + 1>, MaxHarmonic + 1> levelTexts_{};
 };
 
+// JSON has no infinity, and the library would write null, which here means
+// no level. A drive of 1e308 dBm does take a level past the double range:
+// it is written as the CSV writes it, "inf" or "-inf", as a string.
+nlohmann::ordered_json jsonLevel(const std::optional<double>& level)
+{
+    if (!level)
+        return nullptr;
+    if (std::isinf(*level))
+        return *level > 0 ? "inf" : "-inf";
+    return *level;
+}
+
 nlohmann::ordered_json jsonRow(const SweepRow& row)
 {
     nlohmann::ordered_json object;
@@ -84,7 +97,7 @@ nlohmann::ordered_json jsonRow(const SweepRow& row)
     object["kind"] = kindText(row.kind);
     object["frequency"] = shortestAsDouble(row.product.frequency);
     object["in_display_range"] = row.product.inDisplayRange;
-    object["level_db"] = row.level ? nlohmann::ordered_json(*row.level) : nlohmann::ordered_json(nullptr);
+    object["level_db"] = jsonLevel(row.level);
     return object;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +207,31 @@ TEST(SweepJsonTest, TheSameRowsWithTheSetupAndUnitBeside)
         "frequency": 5.1000004, "in_display_range": false, "level_db": 0.0})"));
     EXPECT_EQ(rows[23], nlohmann::json::parse(R"({"rf": 2.3, "n": 1, "m": 2, "kind": "difference",
         "frequency": 2.7000003, "in_display_range": false, "level_db": -68.0})"));
+}
+
+// Powers that read as numbers can take a level past the double range; JSON
+// has no infinity, and null would say the product has no level.
+TEST(SweepJsonTest, ALevelPastTheDoubleRangeIsNoNull)
+{
+    AnalysisSetup setup = smallSetup();
+    const std::string huge = "1e308";
+    setup.loPower = huge;
+    setup.rfPower = '-' + huge;
+    const Analysis analysis = solved(setup);
+    ASSERT_EQ(analysis.level(1, 2), -std::numeric_limits<double>::infinity());
+    ASSERT_EQ(analysis.level(1, 0), std::numeric_limits<double>::infinity());
+    const auto rows = nlohmann::json::parse(sweepJson(analysis, setup))["rows"];
+    int checked = 0;
+    for (const auto& row : rows) {
+        const int n = row["n"];
+        const int m = row["m"];
+        if (n == 1 && (m == 2 || m == 0)) {
+            EXPECT_EQ(row["level_db"], m == 2 ? "-inf" : "inf");
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 8) << "sum and difference at two RF points each";
+    EXPECT_NE(sweepCsv(analysis).find("2.3,1,2,sum,11.9,true,-inf\n"), std::string::npos) << "as the CSV writes them";
 }
 
 // In the text itself, as the CSV: the shortest digits of the single value.
