@@ -45,16 +45,18 @@ const std::string& textOf(const AnalysisSetup& setup, SetupField field)
 }
 
 // Why readSetup refused the field's text.
-std::string reasonFor(SetupField field, const std::string& text)
+std::string reasonFor(const SetupFault& fault, const std::string& text)
 {
     if (!readStrict(text))
         return "is not a number";
-    if (const auto max = countMax(field))
+    if (const auto max = countMax(fault.field))
         return outOfRange(*max);
-    if (field == SetupField::RFStop)
-        return "puts RF points beyond single precision";
-    if (field == SetupField::LOFreq)
-        return "puts LO harmonics beyond single precision";
+    switch (fault.beyond) {
+    case SetupFault::Beyond::RfPoints: return "puts RF points beyond single precision";
+    case SetupFault::Beyond::LoHarmonics: return "puts LO harmonics beyond single precision";
+    case SetupFault::Beyond::Products: return "puts mixing products beyond single precision";
+    case SetupFault::Beyond::Value: break;
+    }
     return "is beyond single precision";
 }
 
@@ -83,7 +85,7 @@ std::variant<Analysis, InputFault> analyseInputs(const AnalysisSetup& setup, con
 {
     const auto read = readSetup(setup);
     if (const auto* fault = std::get_if<SetupFault>(&read))
-        return faultAt(fault->field, reasonFor(fault->field, textOf(setup, fault->field)), setup, sources);
+        return faultAt(fault->field, reasonFor(*fault, textOf(setup, fault->field)), setup, sources);
     if (auto fault = checkCounts(setup, sources))
         return *fault;
     // Solved as the window and every export solve it; it reads as above.

@@ -127,12 +127,14 @@ std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
     // steps, so they are checked once the steps have been read.
     if (!loFreq) return SetupFault{SetupField::LOFreq};
     if (!loHarmonics) return SetupFault{SetupField::LOHarmonics};
-    if (!loHarmonicsFitSingle(*loFreq, *loHarmonics)) return SetupFault{SetupField::LOFreq};
+    if (!loHarmonicsFitSingle(*loFreq, *loHarmonics))
+        return SetupFault{SetupField::LOFreq, SetupFault::Beyond::LoHarmonics};
     if (!rfStart || !fitsSingle(*rfStart)) return SetupFault{SetupField::RFStart};
     if (!rfStop || !fitsSingle(*rfStop)) return SetupFault{SetupField::RFStop};
     if (!steps) return SetupFault{SetupField::Steps};
     const float rfStepSize = stepSize(*steps, *rfStart, *rfStop);
-    if (!bandFitsSingle(*rfStart, rfStepSize, *steps)) return SetupFault{SetupField::RFStop};
+    if (!bandFitsSingle(*rfStart, rfStepSize, *steps))
+        return SetupFault{SetupField::RFStop, SetupFault::Beyond::RfPoints};
     if (!rfHarmonics) return SetupFault{SetupField::RFHarmonics};
 
     SolvePlan plan;
@@ -144,7 +146,7 @@ std::variant<SolvePlan, SetupFault> planSolve(const AnalysisSetup& setup)
     plan.mMax = *rfHarmonics;
     // The products need both harmonic limits, so they are checked once the
     // RF harmonics have been read.
-    if (const auto fault = bandProductsFault(plan)) return SetupFault{*fault};
+    if (const auto fault = bandProductsFault(plan)) return SetupFault{*fault, SetupFault::Beyond::Products};
     if (!dispStart) return SetupFault{SetupField::DispStart};
     if (!dispStop) return SetupFault{SetupField::DispStop};
     plan.dispStart = *dispStart;

@@ -37,7 +37,12 @@ enum class SetupField {
 // start when RF start's own products do not fit, else of RF stop, as for the
 // band's points. It is found once the RF harmonics have been read.
 struct SetupFault {
+    // Why a number that reads is refused, to say so: the value itself, the
+    // band's RF points, the LO's harmonics, or the sums and differences.
+    enum class Beyond { Value, RfPoints, LoHarmonics, Products };
+
     SetupField field;
+    Beyond beyond = Beyond::Value;
 };
 
 // A setup whose texts have all been read: applying it cannot fail.
