@@ -10,7 +10,7 @@ namespace orvex {
 double sweepSpeed(std::string_view speedText)
 {
     const std::optional<double> speed = readStrict(speedText);
-    return speed && *speed > 0 ? *speed : FallbackSweepSpeed;
+    return speed && *speed != 0 ? *speed : FallbackSweepSpeed;
 }
 
 std::int64_t stepWaitIterations(double speed, int numSteps)

@@ -17,19 +17,19 @@ inline constexpr double PassWaitIterations = 2'500'000'000.0;
 inline constexpr std::int64_t PassPauseIterations = 950'000;
 // Passes of one click with "1 Sweep" unchecked.
 inline constexpr int MultiSweepPasses = 10;
-// The start-up speed, used when the speed text is 0, negative or not a number.
+// The start-up speed, used when the speed text is 0 or not a number.
 inline constexpr double FallbackSweepSpeed = 1000;
 // About 12 years: a wait long enough to mean "until stopped" that still fits
 // the clock's arithmetic, for speeds just above 0.
 inline constexpr std::int64_t MaxIdleIterations = 1'000'000'000'000'000;
 
-// cboSweepSpeed's text read strictly; the fallback speed when it is not a
-// positive number.
+// cboSweepSpeed's text read strictly; the fallback speed when it is 0 or not
+// a number. A negative speed stays: it makes no wait at all.
 double sweepSpeed(std::string_view speedText);
 
 // The wait after each step: the whole part of (2,500,000,000 / speed) /
-// (numSteps + 1) iterations, at most MaxIdleIterations. A negative numSteps
-// counts as 0.
+// (numSteps + 1) iterations, at most MaxIdleIterations, and none for a
+// negative speed. A negative numSteps counts as 0.
 std::int64_t stepWaitIterations(double speed, int numSteps);
 
 std::chrono::nanoseconds idleTime(std::int64_t iterations);

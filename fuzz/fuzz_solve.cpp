@@ -385,7 +385,7 @@ public:
     std::string speedText() override
     {
         const double speed = sweepSpeed(s_.setup.sweepSpeed);
-        ORVEX_FUZZ_CHECK(speed > 0 && std::isfinite(speed), s_.setup.sweepSpeed);
+        ORVEX_FUZZ_CHECK(speed != 0 && std::isfinite(speed), s_.setup.sweepSpeed);
         const std::int64_t wait = stepWaitIterations(speed, s_.solved.numSteps);
         ORVEX_FUZZ_CHECK(wait >= 0 && wait <= MaxIdleIterations, s_.setup.sweepSpeed);
         return s_.setup.sweepSpeed;

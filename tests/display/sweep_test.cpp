@@ -36,11 +36,12 @@ TEST(SweepPacing, StepWaitSpreadsThePassOverItsSteps)
     }
 }
 
-TEST(SweepPacing, SpeedTextFallsBackWhenNotAPositiveNumber)
+TEST(SweepPacing, SpeedTextFallsBackWhenZeroOrNotANumber)
 {
     EXPECT_EQ(sweepSpeed("50000"), 50000);
     EXPECT_EQ(sweepSpeed("2.5"), 2.5);
-    for (const char* text : {"0", "-5", "abc", "", "1000x"})
+    EXPECT_EQ(sweepSpeed("-5"), -5);
+    for (const char* text : {"0", "-0", "abc", "", "1000x"})
         EXPECT_EQ(sweepSpeed(text), FallbackSweepSpeed) << '"' << text << '"';
 }
 
@@ -153,7 +154,7 @@ TEST_F(SweepTest, TenPassesWhenSingleIsUncheckedThenSingleIsChecked)
 
 TEST_F(SweepTest, UnreadableSpeedsPaceAsTheStartUpSpeed)
 {
-    for (const char* text : {"0", "-50", "fast", ""}) {
+    for (const char* text : {"0", "fast", ""}) {
         SCOPED_TRACE(text);
         FakeClock c;
         FakeSweepHost h(c);
@@ -162,6 +163,15 @@ TEST_F(SweepTest, UnreadableSpeedsPaceAsTheStartUpSpeed)
         ASSERT_FALSE(c.waits.empty());
         EXPECT_EQ(c.waits.front(), iterations(227'272));
     }
+}
+
+// A negative speed makes a negative loop bound: no wait after a step, only
+// the pause after the pass.
+TEST_F(SweepTest, ANegativeSpeedWaitsOnlyForThePause)
+{
+    host.speed = "-50";
+    sweep.run(10);
+    EXPECT_EQ(clock.elapsed(), pause);
 }
 
 TEST_F(SweepTest, DrawingTimeIsPartOfTheWait)
