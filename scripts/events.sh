@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Drives the real main and Mixer Parameters windows offscreen with random user
-# events: scripts/events.sh [count] [seed] [preset]. Defaults: 100000 events,
+# Drives the real windows (main, Mixer Parameters and the Tools windows)
+# offscreen with random user events: scripts/events.sh [count] [seed]
+# [preset]. Defaults: 100000 events,
 # a new seed each run (printed), the asan build. A failure prints the seed and
 # the events, and the same count and seed replay them exactly.
 set -euo pipefail
