@@ -26,6 +26,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvex::test {
 
 QString RunFiles::chooseToOpen(const FileRequest&)
@@ -66,9 +69,11 @@ void EventDriver::perform(const UserEvent& event)
     typedInto_ = nullptr;
     swept_ = false;
     const QString target = QString::fromStdString(event.target);
-    const bool otherWindow = event.kind == EventKind::MixerType || event.kind == EventKind::MixerCaption ||
-                             event.kind == EventKind::Close || event.kind >= EventKind::ChartType;
-    if (!otherWindow)
+    // The events of the other windows activate their own window.
+    static constexpr EventKind Elsewhere[] = {EventKind::MixerType, EventKind::MixerCaption, EventKind::Close,
+                                              EventKind::ChartType, EventKind::ChartClick,   EventKind::ChartWheel,
+                                              EventKind::TableType, EventKind::TableClick};
+    if (std::find(std::begin(Elsewhere), std::end(Elsewhere), event.kind) == std::end(Elsewhere))
         activate(window_);
     switch (event.kind) {
     case EventKind::Type: type(event); break;
