@@ -233,6 +233,32 @@ TEST_F(FilesTest, SavedSetupOpensAsItWasTyped)
     EXPECT_EQ(folderEntries(), QStringList{"typed.json"});
 }
 
+// Closing the Mixer Parameters window discards what was typed there; an
+// opened file's figures stay, or the next Save would write the start
+// figures over them.
+TEST_F(FilesTest, ClosingTheMixerWindowKeepsTheOpenedFiguresForSave)
+{
+    const QString file = path("mixer.json");
+    AnalysisSetup setup;
+    setup.convLoss = "6";
+    setup.rfIsolation = "31";
+    setup.loIsolation = "32";
+    write(file, writeSetup(setup));
+    choose("mnuOpenSetup", file);
+    ASSERT_TRUE(sink.shown.empty());
+
+    window->mixer().show();
+    typeInto("txtConversionLoss", "9");
+    window->mixer().close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const AnalysisSetup now = window->setup();
+    EXPECT_EQ(now.convLoss, "6") << "the typed 9 went with the window";
+    EXPECT_EQ(now.rfIsolation, "31");
+    EXPECT_EQ(now.loIsolation, "32");
+    item("mnuSaveSetup").trigger();
+    EXPECT_EQ(read(file), writeSetup(setup));
+}
+
 // The folder the user chose cannot hold a file (a plain file stands in its
 // place), which no permission can override.
 TEST_F(FilesTest, FailedSaveLeavesNoFileAndSaysSo)

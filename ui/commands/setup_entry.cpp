@@ -1,6 +1,7 @@
 #include "setup_entry.h"
 
 #include "main_form.h"
+#include "mixer_access.h"
 #include "mixer_window.h"
 #include "setup_file.h"
 
@@ -76,7 +77,7 @@ std::optional<std::string> unofferedListValue(const MainForm& form, const Analys
     return std::nullopt;
 }
 
-void enterSetup(MainForm& form, MixerWindow& mixer, const AnalysisSetup& setup)
+void enterSetup(MainForm& form, MixerAccess& mixer, const AnalysisSetup& setup)
 {
     unitItem(form, setup.unit)->trigger();
     for (const FieldEntry& entry : Fields)
@@ -85,7 +86,7 @@ void enterSetup(MainForm& form, MixerWindow& mixer, const AnalysisSetup& setup)
         (form.*entry.list)->setCurrentText(QString::fromStdString(setup.*entry.text));
     form.chkSUMONLY->setChecked(setup.sumOnly);
     form.chkSingle->setChecked(setup.singleSweep);
-    mixer.setFigures(setup.convLoss, setup.rfIsolation, setup.loIsolation);
+    mixer.startWith({setup.convLoss, setup.rfIsolation, setup.loIsolation});
 }
 
 } // namespace orvex

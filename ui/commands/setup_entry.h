@@ -8,7 +8,7 @@
 namespace orvex {
 
 class MainForm;
-class MixerWindow;
+class MixerAccess;
 
 // A setup file may hold any text for a list; the window's drop-down lists
 // offer only their own items. The first list value the window's list does not
@@ -18,9 +18,10 @@ std::optional<std::string> unofferedListValue(const MainForm& form, const Analys
 
 // Enters a setup into the window as the user would: every field, list and
 // check box, the unit through its menu item (so the unit captions follow),
-// and the three Mixer Parameters figures. Each write raises the control's own
-// signals, so the rules that follow typing run as they do for typing. The
-// lists must offer their values (unofferedListValue).
-void enterSetup(MainForm& form, MixerWindow& mixer, const AnalysisSetup& setup);
+// and the three Mixer Parameters figures, which a new Mixer Parameters window
+// then starts with. Each write raises the control's own signals, so the rules
+// that follow typing run as they do for typing. The lists must offer their
+// values (unofferedListValue).
+void enterSetup(MainForm& form, MixerAccess& mixer, const AnalysisSetup& setup);
 
 } // namespace orvex

@@ -84,7 +84,7 @@ void SetupFileCommands::openFile(const QString& file)
         return;
     }
     const AnalysisSetup& setup = std::get<AnalysisSetup>(read);
-    enterSetup(window_.form(), window_.mixer().window(), setup);
+    enterSetup(window_.form(), window_.mixer(), setup);
     // The file's table, or the built-in model, is in force from now; like a
     // table loaded by hand it changes no level until the next recomputation.
     window_.session().setLevelSource(setup.levelSource);

@@ -14,6 +14,8 @@ MixerWindow& MixerAccess::window()
     if (!window_) {
         auto* created = new MixerWindow(owner_);
         window_ = created;
+        if (start_)
+            created->setFigures(start_->conversionLoss, start_->rfIsolation, start_->loIsolation);
         // Forgotten as soon as it closes, though it is deleted a moment
         // later: a read straight after closing must find the start texts.
         connect(created, &MixerWindow::closed, this, [this, created] {
@@ -38,6 +40,12 @@ void MixerAccess::close()
 {
     if (window_)
         window_->close();
+}
+
+void MixerAccess::startWith(const MixerFigures& figures)
+{
+    start_ = figures;
+    window().setFigures(figures.conversionLoss, figures.rfIsolation, figures.loIsolation);
 }
 
 } // namespace orvex
