@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace orvex::cli {
 
@@ -30,9 +32,18 @@ std::vector<std::string> reversed(std::vector<std::string> args)
     return args;
 }
 
+// /dev/stdout, or the file the standard output is redirected to: a file
+// written beside it and renamed over it would replace the file the shell
+// has open, and with ">>" lose what it held.
+bool isStandardOutput(const std::string& file)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(file, "/proc/self/fd/1", ec) && !ec;
+}
+
 int emit(const std::optional<std::string>& file, const std::string& text, std::ostream& out, std::ostream& err)
 {
-    if (!file) {
+    if (!file || isStandardOutput(*file)) {
         out << text;
         out.flush();
         // A full disk or a closed pipe: what was asked for did not all arrive.

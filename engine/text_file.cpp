@@ -84,8 +84,8 @@ std::variant<std::string, FileError> readTextFile(const fs::path& file, std::siz
 std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_view content)
 {
     std::error_code ec;
-    // A pipe or a device (/dev/stdout) is written as it is: a file renamed
-    // over it would replace it, and it has no old content to keep.
+    // A pipe or a device is written as it is: a file renamed over it would
+    // replace it, and it has no old content to keep.
     const fs::file_status target = fs::status(path, ec);
     if (!ec && fs::exists(target) && !fs::is_regular_file(target) && !fs::is_directory(target))
         return writeWhole(path, content);

@@ -24,7 +24,9 @@ std::variant<std::string, FileError> readTextFile(const std::filesystem::path& f
 // one, never a part. On failure the new file is removed and the target is
 // untouched. A symbolic link is written through to the file it names, and a
 // replaced file keeps its permissions. A pipe or a device is written
-// straight into, as it stands: it cannot be replaced whole. Not flushed to the disk (plain C++
+// straight into, as it stands: it cannot be replaced whole. (A name for a
+// descriptor that leads to a plain file, /dev/stdout redirected to one, is
+// that file to this function: the caller knows the descriptor.) Not flushed to the disk (plain C++
 // cannot): a power cut right after the rename may still lose the new content
 // on some file systems.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);

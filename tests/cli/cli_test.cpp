@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orvex::cli {
 namespace {
@@ -116,6 +120,28 @@ TEST_F(CliTest, OutputThroughALinkKeepsTheFileAndItsPermissions)
     EXPECT_EQ(contentOf("data/real.csv"), csvOf(AnalysisSetup{}));
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// "--output /dev/stdout >> log" writes to the standard output: a file renamed
+// over the log would lose what it held.
+TEST_F(CliTest, OutputNamingTheStandardOutputWritesToIt)
+{
+    const std::string log = write("log.txt", "earlier\n");
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int appending = open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(appending, 0);
+    dup2(appending, 1);
+    close(appending);
+    const CliRun r = run({"--format", "csv", "--output", "/dev/stdout"});
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+
+    ASSERT_EQ(r.status, ExitOk) << r.err;
+    EXPECT_EQ(r.out, csvOf(AnalysisSetup{})) << "written where the standard output goes";
+    EXPECT_EQ(contentOf("log.txt"), "earlier\n") << "the log the shell holds stays";
 }
 
 TEST_F(CliTest, TheTableAlignsTheRowsUnderTheirHeadings)
