@@ -1,19 +1,21 @@
 #include "band_csv.h"
 
 #include "conversions.h"
+#include "shortest_text.h"
 
 namespace orvex {
 
 namespace {
 
-// A value that is a single, as every solved RF point is, in that single's
-// own text, as the window shows it: 12.3, not 12.3000001907349. Any other
-// (a crossing worked out in double) in fifteen digits.
+// A value that is a single, as every solved RF point is, in the shortest
+// digits that read back to that single, as the sweep export writes it: 12.3,
+// not 12.3000001907349, and a crossing at 11765433 whole. Any other (a
+// crossing worked out in double) in fifteen digits.
 std::string number(double value)
 {
     value += 0.0; // no "-0"
     const float single = toSingle(value);
-    return static_cast<double>(single) == value ? singleToText(single) : doubleToPlainText(value);
+    return static_cast<double>(single) == value ? shortestText(single) : doubleToPlainText(value);
 }
 
 } // namespace

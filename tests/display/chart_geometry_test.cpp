@@ -372,6 +372,17 @@ TEST(BandCsvTest, FreeBandsAndZones)
     EXPECT_EQ(freeBandsCsv(freeBands(*bandSetup(std::get<Analysis>(analyse(setup))), SpurCriteria{})),
               "start,stop,width,closed_below_by,closed_above_by\n"
               "12.3,16.3,3.999999,,\n");
+    // A crossing that happens to be a single keeps all its digits: in KHz the
+    // 2 x LO - RF difference meets the range start at RF 11765433.
+    setup.loFreq = "10000000";
+    setup.rfStart = "11000000";
+    setup.rfStop = "12000000";
+    setup.loHarmonics = "2";
+    setup.rfHarmonics = "1";
+    setup.dispStart = "8234567";
+    setup.dispStop = "8300000";
+    const std::string csv = freeBandsCsv(freeBands(*bandSetup(std::get<Analysis>(analyse(setup))), SpurCriteria{}));
+    EXPECT_NE(csv.find("11765433"), std::string::npos) << csv;
 
     ProductLevels levels;
     levels.db[0][1] = -20;
