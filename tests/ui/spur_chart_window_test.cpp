@@ -323,11 +323,15 @@ TEST_F(SpurChartWindowTest, PlansBeyondSinglePrecisionShowTheirNumbers)
     EXPECT_EQ(p.lstPlanZones->item(0, 1)->text(), "2E+300");
     EXPECT_EQ(p.lstPlanZones->item(0, 3)->text(), "2E+300");
 
+    const QString summary = p.lblPlanStatus->text();
     targets.takesPlans = false;
     QTest::mouseClick(p.cmdUsePlan, Qt::LeftButton);
     ASSERT_EQ(targets.plans.size(), 1u);
     EXPECT_EQ(p.lblPlanStatus->text(),
               "The main window's fields cannot take this plan's LO and IF band: nothing was written.");
+    targets.takesPlans = true;
+    QTest::mouseClick(p.cmdUsePlan, Qt::LeftButton);
+    EXPECT_EQ(p.lblPlanStatus->text(), summary) << "a plan written says nothing of the earlier refusal";
 }
 
 TEST_F(SpurChartWindowTest, ExportsPicturesAndCsvThroughTheChosenFile)

@@ -232,13 +232,18 @@ void PlannerTab::showZones()
         }
         if (!zones.empty())
             lstPlanZones->setCurrentCell(0, 0);
-        lblPlanStatus->setText(zones.empty()
-                                   ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
-                                   : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
-                                         .arg(zones.size())
-                                         .arg(plan_->spurs.size()));
+        showPlanSummary();
     }
     showChosen();
+}
+
+void PlannerTab::showPlanSummary()
+{
+    const std::vector<PlanZone>& zones = plan_->zones;
+    lblPlanStatus->setText(zones.empty() ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
+                                         : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
+                                               .arg(zones.size())
+                                               .arg(plan_->spurs.size()));
 }
 
 void PlannerTab::showChosen()
@@ -252,7 +257,9 @@ void PlannerTab::usePlan()
     const std::optional<std::size_t> zone = chosenZone();
     if (!target_ || !zone)
         return;
-    if (!target_->usePlan(choosePlan(*plan_, plan_->zones[*zone])))
+    if (target_->usePlan(choosePlan(*plan_, plan_->zones[*zone])))
+        showPlanSummary(); // no refusal of an earlier choice stays
+    else
         lblPlanStatus->setText(QStringLiteral("The main window's fields cannot take this plan's LO and IF band: "
                                               "nothing was written."));
 }

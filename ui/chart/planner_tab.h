@@ -57,6 +57,7 @@ private:
     void replan();
     std::optional<PlanRequest> readRequest();
     void showZones();
+    void showPlanSummary();
     void showChosen();
     void usePlan();
 
