@@ -27,7 +27,8 @@ namespace test {
 //   (an opened setup writes the texts it was saved with);
 // - every line of the analyzer has finite coordinates near the screen;
 // - no list cell or label of the Spur Chart or Spur Table window shows "inf"
-//   or "nan";
+//   or "nan", but for the levels grid's "inf" of a level past the double
+//   range (a drive typed as 1e308 dBm);
 // - the step pointer reads 0 to Ns + 1 after a step or a band click (0 to
 //   102 always);
 // - no message box is shown more than three times in one event.
