@@ -135,6 +135,17 @@ ProductHits imageHits(const ProductId& wanted, const PlanRequest& request, const
     return hits;
 }
 
+// The LO stays at or above 0, so an N x 0 difference is its sum; an RF band
+// reaching below 0 folds a 0 x M difference, |M x RF|, apart from its sum.
+std::vector<ProductId> plannedProducts(const PlanRequest& request)
+{
+    std::vector<ProductId> products = setupProducts(request.nMax, request.mMax, false);
+    if (request.rfBand.from < 0)
+        for (int m = 1; m <= std::min(request.mMax, MaxHarmonic); ++m)
+            products.push_back({0, m, ProductKind::Difference});
+    return products;
+}
+
 Interval loSpan(const LoLine& lo, const Interval& centres)
 {
     const double a = lo.at(centres.from);
@@ -169,7 +180,7 @@ std::variant<IfPlan, PlanFault> planIf(const PlanRequest& request, const Product
     const LoLine lo = loLine(request.side, plan.rfCentre);
     const ProductId wanted = wantedProduct(request.side);
     std::vector<TaggedInterval> occupied;
-    for (const ProductId& id : setupProducts(request.nMax, request.mMax, false)) {
+    for (const ProductId& id : plannedProducts(request)) {
         const std::optional<double> level = levels.at(id.n, id.m);
         if (!meetsCriteria(level, request.criteria))
             continue;

@@ -132,6 +132,18 @@ TEST(IfPlannerTest, FaultsAreValues)
     EXPECT_EQ(std::get<PlanFault>(planIf(belowZero, SmallLevels)), PlanFault::NoCentres);
 }
 
+// An RF band below 0 (the fields only warn of it) folds the 0 x 1 difference
+// up to |RF|, 3 to 5: it closes the IF centres 2.5 to 5.5.
+TEST(IfPlannerTest, ABandBelowZeroFoldsTheRfFeedthroughUp)
+{
+    const PlanRequest request{{-5, -3}, 1, LoSide::High, {0, 40}, 1, 1, {}};
+    const auto plan = std::get<IfPlan>(planIf(request, ProductLevels{}));
+    for (const PlanZone& zone : plan.zones)
+        EXPECT_FALSE(zone.ifCentre.from < 5.5 && zone.ifCentre.to > 2.5)
+            << zone.ifCentre.from << " to " << zone.ifCentre.to;
+    EXPECT_FALSE(plan.zones.empty());
+}
+
 TEST(IfPlannerTest, SpursListTheirHits)
 {
     const PlanRequest request{{10, 12}, 2, LoSide::Low, {0, 20}, 2, 1, {}};
@@ -162,7 +174,8 @@ RandomPlan randomPlan(unsigned seed)
     const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     RandomPlan p;
     PlanRequest& r = p.request;
-    const double from = uniform(0.1, 20);
+    // Now and then a band below 0, which the RF fields only warn of.
+    const double from = uniform(0, 1) < 0.05 ? uniform(-20, -0.1) : uniform(0.1, 20);
     r.rfBand = {from, from + (uniform(0, 1) < 0.05 ? 0 : uniform(0.05, 5))};
     r.ifBandwidth = uniform(0, 1) < 0.05 ? 0 : uniform(0.01, 4);
     r.side = static_cast<LoSide>(std::uniform_int_distribution<int>(0, 2)(rng));

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvex::reference {
 
@@ -38,22 +39,29 @@ inline std::string describe(const std::optional<ProductId>& id)
     return productName(*id) + (id->kind == ProductKind::Sum ? " sum" : " diff");
 }
 
-// Is some spur of the setup inside the display range at this RF? Every sum,
-// and every difference unless sums only, as the grid lists them.
+// Every sum, and every difference unless sums only, as the grid lists them:
+// an N x 0 or 0 x M difference too, which a negative LO or RF folds apart
+// from its sum.
+inline std::vector<ProductId> gridProducts(int nMax, int mMax, bool sumOnly)
+{
+    std::vector<ProductId> products;
+    for (int n = 0; n <= std::min(nMax, MaxHarmonic); ++n)
+        for (int m = 0; m <= std::min(mMax, MaxHarmonic); ++m)
+            for (const ProductKind kind : {ProductKind::Sum, ProductKind::Difference})
+                if ((n != 0 || m != 0) && (!sumOnly || kind == ProductKind::Sum))
+                    products.push_back({n, m, kind});
+    return products;
+}
+
+// Is some spur of the setup inside the display range at this RF?
 inline std::optional<ProductId> spurInRangeAt(const BandSetup& setup, const SpurCriteria& criteria, double rf)
 {
-    for (int n = 0; n <= std::min(setup.nMax, MaxHarmonic); ++n) {
-        for (int m = 0; m <= std::min(setup.mMax, MaxHarmonic); ++m) {
-            for (const ProductKind kind : {ProductKind::Sum, ProductKind::Difference}) {
-                const ProductId id{n, m, kind};
-                if ((n == 0 && m == 0) || (setup.sumOnly && kind == ProductKind::Difference) ||
-                    !countsAsSpur(id, setup.levels.at(n, m), criteria))
-                    continue;
-                const double f = productFrequency(id, setup.lo, rf);
-                if (setup.dispLow <= f && f <= setup.dispHigh)
-                    return id;
-            }
-        }
+    for (const ProductId& id : gridProducts(setup.nMax, setup.mMax, setup.sumOnly)) {
+        if (!countsAsSpur(id, setup.levels.at(id.n, id.m), criteria))
+            continue;
+        const double f = productFrequency(id, setup.lo, rf);
+        if (setup.dispLow <= f && f <= setup.dispHigh)
+            return id;
     }
     return std::nullopt;
 }
@@ -92,7 +100,7 @@ inline std::optional<ProductId> spurInIfBandAt(const PlanRequest& request, const
     const double rfCentre = (request.rfBand.from + request.rfBand.to) / 2;
     const double lo = loForIf(request.side, rfCentre, centre);
     const double half = request.ifBandwidth / 2;
-    for (const ProductId& id : setupProducts(request.nMax, request.mMax, false)) {
+    for (const ProductId& id : gridProducts(request.nMax, request.mMax, false)) {
         const std::optional<double> level = levels.at(id.n, id.m);
         if (!meetsCriteria(level, request.criteria))
             continue;
