@@ -34,9 +34,10 @@ namespace {
 
 // The frequency fields a solve reads the matrix from.
 constexpr const char* MatrixFields[] = {"txtLOFreq", "txtRFStart", "txtRFStop", "txtIFStart", "txtIFStop"};
-// Fields the program writes: the auto-fills, and the RF frequency of a solve
-// or a step.
-constexpr const char* FillFields[] = {"txtIFStart", "txtIFStop", "txtMarker1", "txtMarker2", "txtRFStart", "txtRFStop"};
+// Fields the program writes: the auto-fills and "Use this plan" (with the LO),
+// and the RF frequency of a solve or a step.
+constexpr const char* FillFields[] = {"txtIFStart", "txtIFStop", "txtMarker1", "txtMarker2",
+                                      "txtRFStart", "txtRFStop",  "txtLOFreq"};
 constexpr int MaxRepeats = 3;
 
 bool isFreqText(const std::string& text)

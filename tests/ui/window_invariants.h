@@ -23,7 +23,8 @@ namespace test {
 //   five frequency fields, or leaving a changed steps list) until the next
 //   solve;
 // - no grid cell, readout, or field the program wrote shows "inf", "nan" or a
-//   malformed number, and a field an auto-fill wrote passes its leave check
+//   malformed number, and a field an auto-fill or a used plan wrote passes
+//   its leave check
 //   (an opened setup writes the texts it was saved with);
 // - every line of the analyzer has finite coordinates near the screen;
 // - no list cell or label of the Spur Chart or Spur Table window shows "inf"
