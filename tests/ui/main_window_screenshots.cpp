@@ -163,6 +163,9 @@ int main(int argc, char* argv[])
 
     window.mixer().show();
     orvex::MixerWindow* mixer = window.mixer().current();
+    // Shown with its focus frame, as the user sees it, on every run: the
+    // activation arrives a moment after the window is exposed.
+    (void)QTest::qWaitForWindowActive(mixer);
     ok = saveWindow(mixer, folder, "mixer.png") && ok;
 
     window.form().mnuMHz->trigger();
