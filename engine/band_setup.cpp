@@ -1,5 +1,7 @@
 #include "band_setup.h"
 
+#include "conversions.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -58,7 +60,7 @@ bool meetsCriteria(const std::optional<double>& level, const SpurCriteria& crite
 {
     if (!level)
         return !criteria.knownLevelsOnly;
-    return *level >= criteria.thresholdDb;
+    return toSingle(*level) >= toSingle(criteria.thresholdDb);
 }
 
 double spurRank(const std::optional<double>& level)

@@ -103,12 +103,15 @@ ProductHits hitsOf(const ProductId& id, const LoLine& lo, const PlanRequest& req
     return hits;
 }
 
-// The searched centres that make sense: IF at or above 0 and LO at or above 0.
+// The searched centres that make sense: IF at or above 0 and LO at or above 0
+// (LO = RF - c, RF + c or c - RF at the band's centre).
 Interval usableCentres(const Interval& range, LoSide side, double rfCentre)
 {
     Interval usable{std::max(range.from, 0.0), range.to};
     if (side == LoSide::Low)
         usable.to = std::min(usable.to, rfCentre);
+    if (side == LoSide::High)
+        usable.from = std::max(usable.from, -rfCentre); // a band below 0
     if (side == LoSide::Sum)
         usable.from = std::max(usable.from, rfCentre);
     return usable;

@@ -252,6 +252,25 @@ TEST(FreeBandsStartUp, ANegativeLoOrRfFoldsTheDifferenceOfNx0Or0xMUp)
     }
 }
 
+// A conversion loss of 8.7 is kept as the single 8.69999981: the 0 x 1 level,
+// shown as -16.3, is a hair below -16.3 in double, yet at a threshold of
+// -16.3 as the window shows both.
+TEST(FreeBandsStartUp, ALevelShownAtTheThresholdCounts)
+{
+    AnalysisSetup setup;
+    setup.loHarmonics = "1";
+    setup.rfHarmonics = "1";
+    setup.dispStart = "14";
+    setup.dispStop = "20";
+    setup.convLoss = "8.7";
+    const Analysis analysis = std::get<Analysis>(analyse(setup));
+    ASSERT_LT(*analysis.level(0, 1), -16.3);
+    const std::vector<FreeBand> bands = freeBands(*bandSetup(analysis), SpurCriteria{-16.3, false});
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].rf, (Interval{12.5, 14}));
+    EXPECT_EQ(describe(bands[0].above), "0x1 sum");
+}
+
 TEST(FreeBandsStartUp, NoRfPointNoBand)
 {
     AnalysisSetup setup;

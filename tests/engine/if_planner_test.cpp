@@ -144,6 +144,17 @@ TEST(IfPlannerTest, ABandBelowZeroFoldsTheRfFeedthroughUp)
     EXPECT_FALSE(plan.zones.empty());
 }
 
+// A high-side LO at a band below 0 is RF + c: the search starts where it
+// reaches 0.
+TEST(IfPlannerTest, AHighSideLoNeverGoesBelowZero)
+{
+    const PlanRequest request{{-10, -5}, 1, LoSide::High, {0, 20}, 2, 1, {}};
+    const auto plan = std::get<IfPlan>(planIf(request, ProductLevels{}));
+    EXPECT_EQ(plan.searched.from, 7.5);
+    for (const PlanZone& zone : plan.zones)
+        EXPECT_GE(zone.lo.from, 0) << zone.ifCentre.from << " to " << zone.ifCentre.to;
+}
+
 TEST(IfPlannerTest, SpursListTheirHits)
 {
     const PlanRequest request{{10, 12}, 2, LoSide::Low, {0, 20}, 2, 1, {}};
