@@ -19,9 +19,25 @@ namespace {
 
 constexpr const char* ProgramName = "orvex-cli";
 
+// A message quotes what a file or an option held. Its control characters
+// (a line break, a terminal's escape, the two-byte C1 controls of UTF-8)
+// show as '?': the message stays one line and cannot steer the terminal.
+std::string printable(std::string text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC2 && next >= 0x80 && next <= 0x9F)
+            text.replace(i, 2, "?");
+        else if (c < 0x20 || c == 0x7F)
+            text[i] = '?';
+    }
+    return text;
+}
+
 int badInput(std::ostream& err, const std::string& message)
 {
-    err << ProgramName << ": " << message << '\n';
+    err << ProgramName << ": " << printable(message) << '\n';
     return ExitBadInput;
 }
 

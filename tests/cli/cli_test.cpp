@@ -196,6 +196,9 @@ TEST_P(CliBadInputTest, IsOneLineStatus2AndNoOutput)
     badLo.loFreq = "24 GHz";
     write("bad-lo.json", writeSetup(badLo));
     write("truncated.json", writeSetup(AnalysisSetup{}).substr(0, 60));
+    AnalysisSetup steering;
+    steering.loFreq = "24\nfake: line\x1b[31m\xc2\x9b";
+    write("steering.json", writeSetup(steering));
     write("sweep.csv", "the last good sweep\n");
 
     std::vector<std::string> args{"--output", pathOf("sweep.csv")};
@@ -207,7 +210,7 @@ TEST_P(CliBadInputTest, IsOneLineStatus2AndNoOutput)
     EXPECT_EQ(r.err, "orvex-cli: " + replaced(GetParam().message, "{folder}", folder.string()) + "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(contentOf("sweep.csv"), "the last good sweep\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 3)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 4)
         << "no new file beside the output";
 }
 
@@ -248,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "invalid literal; last read: 'th'"},
         BadInput{"FieldOfTheFile", {"--setup", "{folder}/bad-lo.json"},
                  "{folder}/bad-lo.json: lo_frequency: \"24 GHz\" is not a number"},
+        BadInput{"ControlCharactersOfTheFile", {"--setup", "{folder}/steering.json"},
+                 "{folder}/steering.json: lo_frequency: \"24?fake: line?[31m?\" is not a number"},
         BadInput{"OptionOverridesAFileFault", {"--setup", "{folder}/bad-lo.json", "--lo", "24", "--steps", "x"},
                  "--steps: \"x\" is not a number"}),
     [](const auto& row) { return std::string(row.param.name); });
