@@ -1,11 +1,16 @@
 #include "text_file.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvex {
 
@@ -19,20 +24,12 @@ FileError lastSystemError()
     return {std::generic_category().message(errno)};
 }
 
-// A hidden name beside the target that no other writer picks: the target's
-// name with a random suffix.
-fs::path temporaryBeside(const fs::path& file)
+// A hidden name beside the target: the target's name with a random suffix.
+fs::path nameBeside(const fs::path& file, std::mt19937& pick)
 {
-    std::random_device seed;
-    std::mt19937 pick(seed());
-    fs::path temporary;
-    std::error_code ec;
-    do {
-        std::ostringstream name;
-        name << '.' << file.filename().string() << ".tmp-" << std::hex << pick();
-        temporary = file.parent_path() / name.str();
-    } while (fs::exists(temporary, ec));
-    return temporary;
+    std::ostringstream name;
+    name << '.' << file.filename().string() << ".tmp-" << std::hex << pick();
+    return file.parent_path() / name.str();
 }
 
 std::optional<FileError> writeWhole(const fs::path& file, std::string_view content)
@@ -48,6 +45,68 @@ std::optional<FileError> writeWhole(const fs::path& file, std::string_view conte
     if (!out)
         return lastSystemError();
     return std::nullopt;
+}
+
+// All of content to an open descriptor, which it closes.
+std::optional<FileError> writeAndClose(int fd, std::string_view content)
+{
+    std::optional<FileError> failed;
+    while (!content.empty() && !failed) {
+        const ssize_t wrote = ::write(fd, content.data(), content.size());
+        if (wrote < 0 && errno != EINTR)
+            failed = lastSystemError();
+        else if (wrote > 0)
+            content.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    if (::close(fd) != 0 && !failed)
+        failed = lastSystemError();
+    return failed;
+}
+
+// The new content in a file of its own beside the target, made for this
+// write alone (no other file or link of that name is opened). In place of
+// a file, it is its owner's alone until written, then takes that file's
+// mode; a new file has the mode the umask gives it from the start.
+std::variant<fs::path, FileError> writeBeside(const fs::path& file, std::string_view content,
+                                               std::optional<mode_t> replacedMode)
+{
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    for (;;) {
+        const fs::path temporary = nameBeside(file, pick);
+        const mode_t created = replacedMode ? S_IRUSR | S_IWUSR : 0666;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return lastSystemError();
+        auto failed = writeAndClose(fd, content);
+        if (!failed && replacedMode && ::chmod(temporary.c_str(), *replacedMode) != 0)
+            failed = lastSystemError();
+        if (failed) {
+            ::unlink(temporary.c_str());
+            return *failed;
+        }
+        return temporary;
+    }
+}
+
+// The file a link names, through every link in turn, each relative one read
+// from its own folder; the path itself when it is no link. A link to a file
+// not made yet names that file.
+std::variant<fs::path, FileError> throughLinks(fs::path path)
+{
+    constexpr int MaxLinks = 40; // as the system allows
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        if (hops == MaxLinks)
+            return FileError{std::generic_category().message(ELOOP)};
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec)
+            return FileError{ec.message()};
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
 }
 
 } // namespace
@@ -91,22 +150,21 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
         return writeWhole(path, content);
     // A link is written through, as an editor does: renaming over the link
     // itself would leave the file it names as it was.
-    fs::path file = path;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        file = fs::weakly_canonical(path, ec);
-        if (ec)
-            return FileError{ec.message()};
-    }
-    const fs::path temporary = temporaryBeside(file);
-    if (auto failed = writeWhole(temporary, content)) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return failed;
-    }
+    const auto resolved = throughLinks(path);
+    if (const auto* failed = std::get_if<FileError>(&resolved))
+        return *failed;
+    const fs::path& file = std::get<fs::path>(resolved);
+    // A file its owner made read-only stays as it is, as the window's save
+    // leaves it: the rename would need only the folder to be writable.
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && ::access(file.c_str(), W_OK) != 0)
+        return lastSystemError();
     // A replaced file keeps its permissions: a private one stays private.
-    const fs::file_status old = fs::status(file, ec);
-    if (!ec && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), ec);
+    const auto written = writeBeside(file, content, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt);
+    if (const auto* failed = std::get_if<FileError>(&written))
+        return *failed;
+    const fs::path& temporary = std::get<fs::path>(written);
     fs::rename(temporary, file, ec);
     if (ec) {
         std::error_code ignored;

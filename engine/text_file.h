@@ -22,13 +22,16 @@ std::variant<std::string, FileError> readTextFile(const std::filesystem::path& f
 // Writes content to a new file in the target's folder, then renames it over
 // the target: the target either keeps its old content or has the whole new
 // one, never a part. On failure the new file is removed and the target is
-// untouched. A symbolic link is written through to the file it names, and a
-// replaced file keeps its permissions. A pipe or a device is written
-// straight into, as it stands: it cannot be replaced whole. (A name for a
-// descriptor that leads to a plain file, /dev/stdout redirected to one, is
-// that file to this function: the caller knows the descriptor.) Not flushed to the disk (plain C++
-// cannot): a power cut right after the rename may still lose the new content
-// on some file systems.
+// untouched.
+// - A symbolic link is written through to the file it names, made if need be.
+// - A replaced file keeps its permissions, and the new content is private
+//   until it has them; a file its user may not write is refused.
+// - A pipe or a device is written straight into, as it stands: it cannot be
+//   replaced whole. A name for a descriptor that leads to a plain file
+//   (/dev/stdout redirected to one) is that file here: the caller knows the
+//   descriptor.
+// Not flushed to the disk: a power cut right after the rename may still lose
+// the new content on some file systems.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orvex {
@@ -64,6 +65,48 @@ TEST_F(TextFileTest, AFailedWriteLeavesNothingBehind)
     EXPECT_TRUE(writeFileAtomically(folder / "taken.csv", "x"));
     EXPECT_TRUE(fs::is_directory(folder / "taken.csv"));
     EXPECT_EQ(entriesInFolder(), 1) << "the temporary file is removed";
+}
+
+// A link to a file not made yet is written through: the file is made where
+// the link points, and the link stays.
+TEST_F(TextFileTest, ALinkToAFileNotMadeYetIsWrittenThrough)
+{
+    fs::create_directory(folder / "data");
+    fs::create_symlink("data/new.csv", folder / "link.csv"); // relative to the link's folder
+    EXPECT_FALSE(writeFileAtomically(folder / "link.csv", "1,2\n"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+    EXPECT_EQ(contentOf(folder / "data" / "new.csv"), "1,2\n");
+}
+
+// A file its owner made read-only is refused, though the folder would let a
+// new file be renamed over it. Root may write anything, so as root the
+// write is tried by a user of no rights, in a child process.
+TEST_F(TextFileTest, AReadOnlyFileIsNotReplaced)
+{
+    const fs::path file = folder / "kept.csv";
+    std::ofstream(file) << "keep\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::all);
+    const auto refused = [&file] {
+        const auto failed = writeFileAtomically(file, "new\n");
+        return failed && failed->reason == "Permission denied";
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(refused());
+    } else {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr uid_t Nobody = 65534;
+            const bool asNobody = setgid(Nobody) == 0 && setuid(Nobody) == 0;
+            _exit(asNobody && refused() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(contentOf(file), "keep\n");
+    EXPECT_EQ(entriesInFolder(), 1);
 }
 
 // A pipe is written into, not replaced by a file: its reader gets the text.
