@@ -257,6 +257,14 @@ TEST_F(FilesTest, ClosingTheMixerWindowKeepsTheOpenedFiguresForSave)
     EXPECT_EQ(now.loIsolation, "32");
     item("mnuSaveSetup").trigger();
     EXPECT_EQ(read(file), writeSetup(setup));
+
+    // A save's figures are kept alike: closing after it does not bring back
+    // the opened ones.
+    typeInto("txtConversionLoss", "9");
+    item("mnuSaveSetup").trigger();
+    window->mixer().close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->setup().convLoss, "9");
 }
 
 // The folder the user chose cannot hold a file (a plain file stands in its

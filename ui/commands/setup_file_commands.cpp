@@ -109,10 +109,14 @@ std::variant<AnalysisSetup, std::string> SetupFileCommands::readShowable(const Q
 
 void SetupFileCommands::saveTo(const QString& file)
 {
-    if (const auto failed = saveAtomically(file, writeSetup(window_.setup()))) {
+    const AnalysisSetup setup = window_.setup();
+    if (const auto failed = saveAtomically(file, writeSetup(setup))) {
         messages_.show(cannotSaveSetupMessage(shownPath(file), *failed));
         return;
     }
+    // The file's figures are the ones a closed Mixer Parameters window
+    // comes back with, as after opening it.
+    window_.mixer().keepAsStart({setup.convLoss, setup.rfIsolation, setup.loIsolation});
     currentFile_ = file;
 }
 

@@ -42,10 +42,13 @@ public:
     // Closes the window if there is one.
     void close();
 
-    // An opened setup's figures: the window shows them now, and a window
-    // made after a close starts with them, so that closing it discards only
-    // what was typed since, not the file's figures a Save would then lose.
+    // An opened or saved setup's figures: the window shows them now, and a
+    // window made after a close starts with them, so that closing it discards
+    // only what was typed since, not the file's figures a Save would then
+    // lose.
     void startWith(const MixerFigures& figures);
+    // The same for figures just saved, which the window shows already.
+    void keepAsStart(const MixerFigures& figures) { start_ = figures; }
 
 signals:
     // A new window has been created (its captions need their help).
