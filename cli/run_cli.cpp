@@ -70,7 +70,8 @@ int emit(const std::optional<std::string>& file, const std::string& text, std::o
         return ExitOk;
     }
     if (auto failed = writeFileAtomically(*file, text)) {
-        err << ProgramName << ": --output " << *file << ": cannot write the file: " << failed->reason << '\n';
+        err << ProgramName << ": " << printable("--output " + *file + ": cannot write the file: " + failed->reason)
+            << '\n';
         return ExitWriteFailed;
     }
     return ExitOk;

@@ -88,6 +88,11 @@ TEST_F(CliTest, AnUnwritableOutputIsOneLineAndStatus1)
     const CliRun r = run({"--output", file});
     EXPECT_EQ(r.status, ExitWriteFailed);
     EXPECT_EQ(r.err, "orvex-cli: --output " + file + ": cannot write the file: No such file or directory\n");
+
+    // A name's line break or terminal escape shows as '?', as in every line.
+    const CliRun odd = run({"--output", pathOf("missing\nfake\x1b[31m/x.csv")});
+    EXPECT_EQ(odd.err, "orvex-cli: --output " + pathOf("missing?fake?[31m/x.csv") +
+                           ": cannot write the file: No such file or directory\n");
 }
 
 // A full disk or a closed pipe behind standard output is a failure too.
