@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -47,17 +48,22 @@ std::optional<FileError> writeWhole(const fs::path& file, std::string_view conte
     return std::nullopt;
 }
 
-// All of content to an open descriptor, which it closes.
-std::optional<FileError> writeAndClose(int fd, std::string_view content)
+// All of content to an open descriptor.
+std::optional<FileError> writeAll(int fd, std::string_view content)
 {
-    std::optional<FileError> failed;
-    while (!content.empty() && !failed) {
+    while (!content.empty()) {
         const ssize_t wrote = ::write(fd, content.data(), content.size());
         if (wrote < 0 && errno != EINTR)
-            failed = lastSystemError();
-        else if (wrote > 0)
+            return lastSystemError();
+        if (wrote > 0)
             content.remove_prefix(static_cast<std::size_t>(wrote));
     }
+    return std::nullopt;
+}
+
+std::optional<FileError> writeAndClose(int fd, std::string_view content)
+{
+    std::optional<FileError> failed = writeAll(fd, content);
     if (::close(fd) != 0 && !failed)
         failed = lastSystemError();
     return failed;
@@ -91,22 +97,66 @@ std::variant<fs::path, FileError> writeBeside(const fs::path& file, std::string_
     }
 }
 
-// The file a link names, through every link in turn, each relative one read
-// from its own folder; the path itself when it is no link. A link to a file
-// not made yet names that file.
-std::variant<fs::path, FileError> throughLinks(fs::path path)
+// A descriptor of this process by name (/dev/fd/3, /proc/self/fd/2, where
+// /dev/stderr leads), or none.
+std::optional<int> descriptorNamed(const fs::path& path)
+{
+    const std::string name = path.lexically_normal().string();
+    for (const std::string& folder : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                      "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+        if (!name.starts_with(folder))
+            continue;
+        const std::string_view number = std::string_view(name).substr(folder.size());
+        int fd = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+        if (error == std::errc() && end == number.data() + number.size() && fd >= 0)
+            return fd;
+    }
+    return std::nullopt;
+}
+
+// As the system's own protection does: a link in a folder anyone may write
+// to, but only its owners may delete from (/tmp), is followed only when it
+// belongs to that folder's owner or to this process's user. Another user's
+// link there could send the output anywhere.
+bool followable(const fs::path& link)
+{
+    struct stat self {};
+    struct stat folder {};
+    const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (::lstat(link.c_str(), &self) != 0 || ::stat(parent.c_str(), &folder) != 0)
+        return true; // the read below says what is wrong
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || self.st_uid == folder.st_uid || self.st_uid == ::geteuid();
+}
+
+// Where a name leads: the file a link names, through every link in turn,
+// each relative one read from its own folder (a link to a file not made yet
+// names that file), or a descriptor of this process, which is written as it
+// stands.
+struct Destination {
+    fs::path file;
+    std::optional<int> descriptor;
+};
+
+std::variant<Destination, FileError> destinationOf(fs::path path)
 {
     constexpr int MaxLinks = 40; // as the system allows
     std::error_code ec;
-    for (int hops = 0; fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+    for (int hops = 0;; ++hops) {
+        if (const auto fd = descriptorNamed(path))
+            return Destination{path, fd};
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return Destination{path, std::nullopt};
         if (hops == MaxLinks)
             return FileError{std::generic_category().message(ELOOP)};
+        if (!followable(path))
+            return FileError{std::generic_category().message(EACCES)};
         const fs::path target = fs::read_symlink(path, ec);
         if (ec)
             return FileError{ec.message()};
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return path;
 }
 
 } // namespace
@@ -150,10 +200,15 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
         return writeWhole(path, content);
     // A link is written through, as an editor does: renaming over the link
     // itself would leave the file it names as it was.
-    const auto resolved = throughLinks(path);
+    const auto resolved = destinationOf(path);
     if (const auto* failed = std::get_if<FileError>(&resolved))
         return *failed;
-    const fs::path& file = std::get<fs::path>(resolved);
+    const Destination& destination = std::get<Destination>(resolved);
+    // A descriptor (2>>log, 3>>log) keeps what it holds: its own mode of
+    // writing, appending included, is the one the user chose.
+    if (destination.descriptor)
+        return writeAll(*destination.descriptor, content);
+    const fs::path& file = destination.file;
     // A file its owner made read-only stays as it is, as the window's save
     // leaves it: the rename would need only the folder to be writable.
     struct stat old {};

@@ -23,13 +23,14 @@ std::variant<std::string, FileError> readTextFile(const std::filesystem::path& f
 // the target: the target either keeps its old content or has the whole new
 // one, never a part. On failure the new file is removed and the target is
 // untouched.
-// - A symbolic link is written through to the file it names, made if need be.
+// - A symbolic link is written through to the file it names, made if need
+//   be; another user's link in a shared folder such as /tmp is refused, as
+//   the system refuses it. A name for a descriptor of this process
+//   (/dev/stderr, /dev/fd/3) writes to that descriptor as it stands.
 // - A replaced file keeps its permissions, and the new content is private
 //   until it has them; a file its user may not write is refused.
 // - A pipe or a device is written straight into, as it stands: it cannot be
-//   replaced whole. A name for a descriptor that leads to a plain file
-//   (/dev/stdout redirected to one) is that file here: the caller knows the
-//   descriptor.
+//   replaced whole.
 // Not flushed to the disk: a power cut right after the rename may still lose
 // the new content on some file systems.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& file, std::string_view content);

@@ -96,17 +96,71 @@ TEST_F(TextFileTest, AReadOnlyFileIsNotReplaced)
     } else {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
+        constexpr int CannotWriteTheFolder = 2;
         if (child == 0) {
             constexpr uid_t Nobody = 65534;
-            const bool asNobody = setgid(Nobody) == 0 && setuid(Nobody) == 0;
-            _exit(asNobody && refused() ? 0 : 1);
+            if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                _exit(1);
+            // Without the right to make a file there, every write is refused
+            // and the test would show nothing.
+            const fs::path probe = folder / "probe";
+            const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (made < 0 || close(made) != 0 || unlink(probe.c_str()) != 0)
+                _exit(CannotWriteTheFolder);
+            _exit(refused() ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotWriteTheFolder)
+            GTEST_SKIP() << "a user of no rights cannot reach " << folder;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     EXPECT_EQ(contentOf(file), "keep\n");
     EXPECT_EQ(entriesInFolder(), 1);
+}
+
+// A name for a descriptor (3>>log, then /dev/fd/3) is written through the
+// descriptor: what the file held stays, as the shell's ">>" asked.
+TEST_F(TextFileTest, ADescriptorByNameIsWrittenAsItStands)
+{
+    const fs::path log = folder / "log.txt";
+    for (const std::string folderOfDescriptors : {"/dev/fd/", "/proc/self/fd/"}) {
+        SCOPED_TRACE(folderOfDescriptors);
+        std::ofstream(log) << "earlier\n";
+        const int fd = open(log.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        EXPECT_FALSE(writeFileAtomically(folderOfDescriptors + std::to_string(fd), "1,2\n"));
+        close(fd);
+        EXPECT_EQ(contentOf(log), "earlier\n1,2\n");
+        EXPECT_EQ(entriesInFolder(), 1);
+    }
+}
+
+// In a folder anyone may write to but only owners delete from (as /tmp), a
+// link of a third user is not followed, as the system itself refuses: it
+// could send the output anywhere. Making one takes root.
+TEST_F(TextFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user takes root";
+    constexpr uid_t FolderOwner = 65534;
+    constexpr uid_t LinkOwner = 65533;
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), FolderOwner, FolderOwner), 0);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path aim = folder / "aim.csv";
+    fs::create_symlink(aim, shared / "out.csv");
+    ASSERT_EQ(lchown((shared / "out.csv").c_str(), LinkOwner, LinkOwner), 0);
+    const auto failed = writeFileAtomically(shared / "out.csv", "x\n");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason, "Permission denied");
+    EXPECT_FALSE(fs::exists(aim));
+
+    ASSERT_EQ(lchown((shared / "out.csv").c_str(), FolderOwner, FolderOwner), 0);
+    EXPECT_FALSE(writeFileAtomically(shared / "out.csv", "x\n")) << "the folder owner's link is followed";
+    EXPECT_EQ(contentOf(aim), "x\n");
 }
 
 // A pipe is written into, not replaced by a file: its reader gets the text.
