@@ -1,8 +1,8 @@
 #include "band_setup.h"
 
-#include "conversions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orvex {
@@ -56,11 +56,31 @@ bool countsAsSpur(const ProductId& id, const std::optional<double>& level, const
     return !id.isWanted() && meetsCriteria(level, criteria);
 }
 
+namespace {
+
+// Half a unit of the seventh significant digit of the threshold, the last
+// the window shows: a level shown equal to the threshold is at it.
+// Asked for every product with the same threshold, so the last is kept.
+double shownHalfDigit(double threshold)
+{
+    thread_local double last = 0;
+    thread_local double half = 0;
+    if (threshold == last)
+        return half;
+    last = threshold;
+    half = threshold == 0 || !std::isfinite(threshold)
+               ? 0
+               : 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(threshold))) - 6);
+    return half;
+}
+
+} // namespace
+
 bool meetsCriteria(const std::optional<double>& level, const SpurCriteria& criteria)
 {
     if (!level)
         return !criteria.knownLevelsOnly;
-    return toSingle(*level) >= toSingle(criteria.thresholdDb);
+    return *level >= criteria.thresholdDb - shownHalfDigit(criteria.thresholdDb);
 }
 
 double spurRank(const std::optional<double>& level)

@@ -1,4 +1,5 @@
 #include "free_bands.h"
+#include "conversions.h"
 #include "spur_reference.h"
 
 #include <gtest/gtest.h>
@@ -254,21 +255,32 @@ TEST(FreeBandsStartUp, ANegativeLoOrRfFoldsTheDifferenceOfNx0Or0xMUp)
 
 // A conversion loss of 8.7 is kept as the single 8.69999981: the 0 x 1 level,
 // shown as -16.3, is a hair below -16.3 in double, yet at a threshold of
-// -16.3 as the window shows both.
+// -16.3 as the window shows both, to seven digits. One shown as -16.30001
+// is below it.
 TEST(FreeBandsStartUp, ALevelShownAtTheThresholdCounts)
 {
-    AnalysisSetup setup;
-    setup.loHarmonics = "1";
-    setup.rfHarmonics = "1";
-    setup.dispStart = "14";
-    setup.dispStop = "20";
-    setup.convLoss = "8.7";
-    const Analysis analysis = std::get<Analysis>(analyse(setup));
-    ASSERT_LT(*analysis.level(0, 1), -16.3);
-    const std::vector<FreeBand> bands = freeBands(*bandSetup(analysis), SpurCriteria{-16.3, false});
-    ASSERT_EQ(bands.size(), 1u);
-    EXPECT_EQ(bands[0].rf, (Interval{12.5, 14}));
-    EXPECT_EQ(describe(bands[0].above), "0x1 sum");
+    struct Case {
+        const char* convLoss;
+        const char* shown;
+        bool counts;
+    };
+    const Case cases[] = {{"8.7", "-16.3", true}, {"8.699999", "-16.3", true}, {"8.69999", "-16.30001", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.convLoss);
+        AnalysisSetup setup;
+        setup.loHarmonics = "1";
+        setup.rfHarmonics = "1";
+        setup.dispStart = "14";
+        setup.dispStop = "20";
+        setup.convLoss = c.convLoss;
+        const Analysis analysis = std::get<Analysis>(analyse(setup));
+        ASSERT_LT(*analysis.level(0, 1), -16.3);
+        ASSERT_EQ(singleToText(toSingle(*analysis.level(0, 1))), c.shown);
+        const std::vector<FreeBand> bands = freeBands(*bandSetup(analysis), SpurCriteria{-16.3, false});
+        ASSERT_EQ(bands.size(), 1u);
+        EXPECT_EQ(bands[0].rf, (Interval{12.5, c.counts ? 14 : 16.5}));
+        EXPECT_EQ(describe(bands[0].above), c.counts ? "0x1 sum" : "-");
+    }
 }
 
 TEST(FreeBandsStartUp, NoRfPointNoBand)
