@@ -6,9 +6,7 @@
 
 namespace orvex {
 
-namespace {
-
-std::string tenths(double value)
+std::string levelTenths(double value)
 {
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
@@ -17,6 +15,8 @@ std::string tenths(double value)
     std::string text(buffer, end);
     return text == "-0.0" ? "0.0" : text;
 }
+
+namespace {
 
 std::string withUnit(const std::string& number, FreqUnit unit)
 {
@@ -30,7 +30,7 @@ std::string productReadingText(const ProductReading& reading, FreqUnit unit)
     std::string text = std::to_string(reading.n) + " x " + std::to_string(reading.m)
         + (reading.kind == ProductKind::Sum ? " sum: " : " difference: ")
         + withUnit(formatFixed2(reading.frequency), unit);
-    text += reading.levelDb ? ", " + tenths(*reading.levelDb) + " dB" : ", no level";
+    text += reading.levelDb ? ", " + levelTenths(*reading.levelDb) + " dB" : ", no level";
     return text;
 }
 

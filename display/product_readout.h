@@ -22,6 +22,10 @@ struct ProductReading {
 // readouts write it ("##0.00") with the unit, the level to a tenth of a dB.
 std::string productReadingText(const ProductReading& reading, FreqUnit unit);
 
+// A level in dB to a tenth, as every window writes one: -68.0, and 0.0 for a
+// level just below 0 (never "-0.0").
+std::string levelTenths(double value);
+
 // "At RF 12.5 GHz:", the heading over the products of one RF point.
 std::string rfPointHeading(float rf, FreqUnit unit);
 

@@ -259,6 +259,19 @@ TEST_F(SpurTableTest, AReferenceFromTheDriveReadsBackExactly)
     }
 }
 
+// An entry shows as the file writes it (99.0000001 is measured; 99 alone
+// means not measured), and a level as the hover writes it, -0.04 as 0.0.
+TEST_F(SpurTableTest, EntriesShowAsWrittenAndLevelsAsTheHoverWritesThem)
+{
+    form().txtRFPower->setText("-5.04");
+    leaveRFPower();
+    load(writeFile("exact.imt", "RF_POWER -10\nLO_POWER 8\n99 20 30\n25 0 72.123456\n40 5 99.0000001\n"));
+    SpurTableWindow& table = *window->spurTable().window();
+    EXPECT_EQ(cell(*table.grdSpurEntries, 1, 2), "72.123456");
+    EXPECT_EQ(cell(*table.grdSpurEntries, 2, 2), "99.0000001");
+    EXPECT_EQ(cell(*table.grdSpurLevels, 2, 1), "0.0");
+}
+
 // Tab and Shift+Tab leave a grid, as they leave a field.
 TEST_F(SpurTableTest, TabLeavesTheGrids)
 {

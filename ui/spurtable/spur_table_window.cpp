@@ -1,5 +1,6 @@
 #include "spur_table_window.h"
 
+#include "product_readout.h"
 #include "shortest_text.h"
 
 #include <QFileInfo>
@@ -18,7 +19,6 @@ namespace orvex {
 
 namespace {
 
-constexpr int LevelDecimals = 1;
 constexpr int CellWidthPx = 46;
 const char* const OutsideRangeText =
     "Outside the measured range: the levels are extrapolated beyond what the table can tell.";
@@ -53,8 +53,9 @@ void setCell(QTableWidget& table, int m, int n, const QString& text)
     table.setItem(m, n, item);
 }
 
-// The shortest text that reads back to the same power, so that Return in a
-// reference field with nothing typed leaves the reference as it was.
+// The shortest text that reads back to the same number: Return in a
+// reference field with nothing typed leaves the reference as it was, and an
+// entry shows as the file gives it (99.0000001 is no 99, "not measured").
 QString exactText(double value)
 {
     return QString::fromStdString(shortestText(value));
@@ -158,7 +159,7 @@ void SpurTableWindow::showLevels(const ProductLevels& levels, int rows, int colu
     for (int m = 0; m < rows; ++m)
         for (int n = 0; n < columns; ++n)
             if (const auto level = levels.at(n, m))
-                setCell(*grdSpurLevels, m, n, QString::number(*level, 'f', LevelDecimals));
+                setCell(*grdSpurLevels, m, n, QString::fromStdString(levelTenths(*level)));
 }
 
 void SpurTableWindow::showEntries(const ImtTable* table)
@@ -171,7 +172,7 @@ void SpurTableWindow::showEntries(const ImtTable* table)
     shape(*grdSpurEntries, table->rows, table->columns);
     for (int m = 0; m < table->rows; ++m)
         for (int n = 0; n < table->columns; ++n)
-            setCell(*grdSpurEntries, m, n, QString::number(*table->entry(m, n)));
+            setCell(*grdSpurEntries, m, n, exactText(*table->entry(m, n)));
 }
 
 void SpurTableWindow::showReference(const std::optional<ImtReference>& reference, bool rfEditable, bool loEditable)
