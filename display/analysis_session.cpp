@@ -48,6 +48,7 @@ std::optional<SetupFault> AnalysisSession::solve(const AnalysisSetup& setup)
 void AnalysisSession::relevel(const LevelInputs& inputs)
 {
     keepMixerFigures(inputs.convLoss, inputs.loIsolation);
+    drive_ = inputs;
     relevel(levelSource_.levels(inputs));
 }
 

@@ -99,6 +99,9 @@ public:
     // The levels of the last relevel; no level at all before the first, when
     // the analyzer lines still stand at the heights they are laid out with.
     const ProductLevels& levels() const { return levels_; }
+    // The drive of the last relevel at a drive, which the lines stand at; none
+    // before the first. What has been typed since is not applied yet.
+    const std::optional<LevelInputs>& drive() const { return drive_; }
 
     // LOFreq, NumSteps, RFStepSize, DispStart, DispStop; all 0 before a solve.
     const SolvedState& solvedState() const { return solved_; }
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<SpurMatrix> matrix_;
     std::optional<Analysis> analysis_;
     ProductLevels levels_;
+    std::optional<LevelInputs> drive_;
     LevelSource levelSource_;
     int pointOnScreen_ = -1;
     FreqUnit unit_ = start_values::Unit;

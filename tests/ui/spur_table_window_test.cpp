@@ -125,6 +125,20 @@ TEST_F(SpurTableTest, BuiltInShowsTheModelAtTheCurrentPowers)
     EXPECT_EQ(cell(*table.grdSpurLevels, 2, 1), "-67.0") << "a recomputation refreshes the window";
 }
 
+// The window shows the drive the lines stand at: what has been typed since
+// the last recomputation is not applied yet, whenever the window opens.
+TEST_F(SpurTableTest, TheLevelsAreThoseOfTheAppliedDrive)
+{
+    leaveRFPower();
+    typeInto("txtConversionLoss", "10");
+    form().txtRFPower->setText("0");
+    const SpurTableWindow& table = open();
+    EXPECT_EQ(cell(*table.grdSpurLevels, 0, 1), "-4.0") << "1 x 0 at conversion loss 8, as its line";
+    EXPECT_EQ(cell(*table.grdSpurLevels, 2, 1), "-68.0") << "1 x 2 at RF -5";
+    EXPECT_EQ(table.lblAppliedRFPower->text(), "applied: -5 dBm");
+    EXPECT_FLOAT_EQ(lineY1("Spurs1x2"), LevelToY(-68));
+}
+
 TEST_F(SpurTableTest, LoadingMovesTheLinesAtTheNextRecomputation)
 {
     const auto before = builtInTops();

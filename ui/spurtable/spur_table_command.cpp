@@ -109,7 +109,8 @@ void SpurTableCommand::refresh()
     const LevelSource& source = session_.levelSource();
     const std::optional<LevelInputs> drive = appliedDrive();
     const ProductLevels levels = drive ? source.levels(*drive) : ProductLevels{};
-    w.showApplied(fieldPower(*form_.txtLOPower), fieldPower(*form_.txtRFPower));
+    w.showApplied(drive ? std::optional(drive->loPower) : std::nullopt,
+                  drive ? std::optional(drive->rfPower) : std::nullopt);
     if (const SpurTable* table = source.table()) {
         w.showTableSource(QString::fromStdString(table->source));
         w.showLevels(levels, table->table.rows, table->table.columns);
@@ -125,10 +126,14 @@ void SpurTableCommand::refresh()
     }
 }
 
-// The drive as the main window's fields and the Mixer Parameters hold it
-// now; none when one of them is not a number.
+// The drive the analyzer lines stand at: that of the last recomputation, not
+// what has been typed since. Before the first, the drive as the main
+// window's fields and the Mixer Parameters hold it; none when one of them is
+// not a number.
 std::optional<LevelInputs> SpurTableCommand::appliedDrive() const
 {
+    if (session_.drive())
+        return session_.drive();
     const MixerWindow& mixer = mixer_.window();
     const auto loPower = fieldPower(*form_.txtLOPower);
     const auto rfPower = fieldPower(*form_.txtRFPower);
@@ -142,9 +147,11 @@ std::optional<LevelInputs> SpurTableCommand::appliedDrive() const
 
 // What a file without reference powers is taken to stand for: the powers
 // applied now, shown and editable in the window. A field without a number
-// gives 0 dBm there, as plain to see.
+// (before any recomputation) gives 0 dBm there, as plain to see.
 ImtReference SpurTableCommand::referenceAtLoading() const
 {
+    if (const auto& drive = session_.drive())
+        return {drive->rfPower, drive->loPower};
     return {fieldPower(*form_.txtRFPower).value_or(0), fieldPower(*form_.txtLOPower).value_or(0)};
 }
 
