@@ -335,5 +335,19 @@ TEST_F(SpurTableTest, OneRangeWarningOutsideTheMeasuredDrive)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), tableRangeMessage().text), 0) << "the built-in model has none";
 }
 
+// "Solve  Matrix" from the LO field leaves it, then passes through the RF
+// field with the same drive: one range box for the two.
+TEST_F(SpurTableTest, OneRangeWarningForASolveFromTheLoField)
+{
+    load(BalancedExample); // RF -10, LO 7
+    form().txtLOPower->setText("7");
+    form().txtRFPower->setText("1");
+    focusOn(form().txtLOPower);
+    solve();
+    const auto texts = shownTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), tableRangeMessage().text), 1);
+    EXPECT_TRUE(form().cmdSweep->isEnabled()) << "the solve ran";
+}
+
 } // namespace
 } // namespace orvex

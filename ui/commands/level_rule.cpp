@@ -109,8 +109,16 @@ void LevelRule::warn(PowerField field, double loPower, double rfPower)
         messages_.show(rfWithin5dBMessage());
     if (field == PowerField::LO && warnings.loBelowZero)
         messages_.show(loBelowZeroMessage());
-    if (session_.levelSource().outsideRange(loPower, rfPower))
+    const LevelSource& source = session_.levelSource();
+    if (!source.outsideRange(loPower, rfPower)) {
+        rangeWarned_.reset();
+        return;
+    }
+    const bool warnedAlready = rangeWarned_ && rangeWarned_->loPower == loPower &&
+                               rangeWarned_->rfPower == rfPower && rangeWarned_->source == source;
+    if (!warnedAlready)
         messages_.show(tableRangeMessage());
+    rangeWarned_ = RangeWarned{loPower, rfPower, source};
 }
 
 void LevelRule::relevelled()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace orvex {
@@ -61,6 +63,15 @@ private:
     AnalyzerSurface& analyzer_;
     MessageSink& messages_;
     FocusWatcher& focus_;
+    // The drive and table the last range warning was for: a solve from the
+    // LO field leaves it and then passes through the RF field, with the same
+    // drive, and the table's box is shown once for it.
+    struct RangeWarned {
+        double loPower;
+        double rfPower;
+        LevelSource source;
+    };
+    std::optional<RangeWarned> rangeWarned_;
 };
 
 } // namespace orvex
