@@ -226,14 +226,20 @@ void EventDriver::close(const QString& name)
             top->close();
 }
 
-// The Spur Chart as its menu item shows it, active.
+// A Tools window as its menu item shows it, made active.
+template <class Access>
+auto& EventDriver::shownAndActive(Access& access)
+{
+    auto* window = access.window();
+    if (!window || !window->isVisible())
+        window = &access.show();
+    activate(*window);
+    return *window;
+}
+
 SpurChartWindow& EventDriver::chart()
 {
-    SpurChartWindow* chart = window_.spurChart().window();
-    if (!chart || !chart->isVisible())
-        chart = &window_.spurChart().show();
-    activate(*chart);
-    return *chart;
+    return shownAndActive(window_.spurChart());
 }
 
 namespace {
@@ -321,11 +327,7 @@ void EventDriver::wheelOverChart(const UserEvent& event)
 
 SpurTableWindow& EventDriver::table()
 {
-    SpurTableWindow* table = window_.spurTable().window();
-    if (!table || !table->isVisible())
-        table = &window_.spurTable().show();
-    activate(*table);
-    return *table;
+    return shownAndActive(window_.spurTable());
 }
 
 void EventDriver::typeInTable(const UserEvent& event)

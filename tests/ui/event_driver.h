@@ -61,6 +61,8 @@ private:
     void menu(const QString& name);
     void onMixer(const UserEvent& event);
     void close(const QString& name);
+    template <class Access>
+    auto& shownAndActive(Access& access);
     SpurChartWindow& chart();
     void typeInChart(const UserEvent& event);
     void clickInChart(const UserEvent& event);
