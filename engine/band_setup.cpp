@@ -1,5 +1,7 @@
 #include "band_setup.h"
 
+#include "conversions.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -58,29 +60,39 @@ bool countsAsSpur(const ProductId& id, const std::optional<double>& level, const
 
 namespace {
 
-// Half a unit of the seventh significant digit of the threshold, the last
-// the window shows: a level shown equal to the threshold is at it.
+// A number as the window shows a level: its single's seven digits.
+double shown(double value)
+{
+    return readStrict(singleToText(toSingle(value))).value_or(value);
+}
+
 // Asked for every product with the same threshold, so the last is kept.
-double shownHalfDigit(double threshold)
+double shownThreshold(double threshold)
 {
     thread_local double last = 0;
-    thread_local double half = 0;
-    if (threshold == last)
-        return half;
-    last = threshold;
-    half = threshold == 0 || !std::isfinite(threshold)
-               ? 0
-               : 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(threshold))) - 6);
-    return half;
+    thread_local double text = 0;
+    if (threshold != last) {
+        last = threshold;
+        text = shown(threshold);
+    }
+    return text;
 }
 
 } // namespace
 
+// Rounding to what is shown keeps order, so a level whose single is at or
+// above the threshold's counts without being written out; only one a hair
+// below it is compared as shown.
 bool meetsCriteria(const std::optional<double>& level, const SpurCriteria& criteria)
 {
     if (!level)
         return !criteria.knownLevelsOnly;
-    return *level >= criteria.thresholdDb - shownHalfDigit(criteria.thresholdDb);
+    const double threshold = criteria.thresholdDb;
+    if (toSingle(*level) >= toSingle(threshold))
+        return true;
+    if (!(std::fabs(*level - threshold) <= 1e-5 * std::max(1.0, std::fabs(threshold))))
+        return false;
+    return shown(*level) >= shownThreshold(threshold);
 }
 
 double spurRank(const std::optional<double>& level)

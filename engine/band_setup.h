@@ -37,10 +37,10 @@ std::vector<ProductId> setupProducts(int nMax, int mMax, bool sumOnly);
 
 // What counts as a spur: a product at or above the threshold, and one with no
 // level unless only known levels count. The wanted 1 x 1 outputs never do.
-// Level and threshold are compared as the window shows them, to seven
-// significant digits: a level worked out from figures kept as singles (a
-// conversion loss of 8.7 is 8.69999981) that shows as -16.3 is at a
-// threshold of -16.3.
+// Level and threshold are compared as the window shows them, to their
+// single's seven significant digits: a level worked out from figures kept as
+// singles (a conversion loss of 8.7 is 8.69999981) that shows as -16.3 is at
+// a threshold of -16.3, and 9.999996 is below 10.
 struct SpurCriteria {
     double thresholdDb = -100;
     bool knownLevelsOnly = false;

@@ -98,21 +98,24 @@ std::variant<fs::path, FileError> writeBeside(const fs::path& file, std::string_
 }
 
 // A descriptor of this process by name (/dev/fd/3, /proc/self/fd/2, where
-// /dev/stderr leads), or none.
+// /dev/stderr leads, /proc/thread-self/fd/3, fd/3 seen from /dev), or none:
+// a name "fd/N" that leads to what descriptor N has open.
 std::optional<int> descriptorNamed(const fs::path& path)
 {
-    const std::string name = path.lexically_normal().string();
-    for (const std::string& folder : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
-                                      "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
-        if (!name.starts_with(folder))
-            continue;
-        const std::string_view number = std::string_view(name).substr(folder.size());
-        int fd = -1;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
-        if (error == std::errc() && end == number.data() + number.size() && fd >= 0)
-            return fd;
-    }
-    return std::nullopt;
+    if (path.parent_path().filename() != "fd")
+        return std::nullopt;
+    const std::string number = path.filename().string();
+    int fd = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    if (error != std::errc() || end != number.data() + number.size() || fd < 0)
+        return std::nullopt;
+    struct stat named {};
+    struct stat open {};
+    if (::stat(path.c_str(), &named) != 0 || ::fstat(fd, &open) != 0)
+        return std::nullopt;
+    if (named.st_dev != open.st_dev || named.st_ino != open.st_ino)
+        return std::nullopt;
+    return fd;
 }
 
 // As the system's own protection does: a link in a folder anyone may write

@@ -283,6 +283,31 @@ TEST(FreeBandsStartUp, ALevelShownAtTheThresholdCounts)
     }
 }
 
+// As shown, to seven digits of the single, whatever the double's digits
+// beyond: on either side of 0, and where a level has finer digits than its
+// threshold.
+TEST(SpurCriteriaTest, ALevelCountsWhenItShowsAtOrAboveTheThreshold)
+{
+    struct Case {
+        double level;
+        double threshold;
+        bool counts;
+    };
+    const Case cases[] = {
+        {-16.3000054, -16.3, true},   // shows as -16.3
+        {-16.30001, -16.3, false},    // shows as -16.30001
+        {9.999996, 10, false},        // shows as 9.999996
+        {9.9999996, 10, true},        // shows as 10
+        {0.9999996, 1, false},        // shows as 0.9999996
+        {-100, -100, true},
+        {-99.99999, -100, true},
+        {-1e-9, 0, false},            // shows as -1E-09
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meetsCriteria(c.level, SpurCriteria{c.threshold, false}), c.counts)
+            << c.level << " at " << c.threshold << ", shown as " << singleToText(toSingle(c.level));
+}
+
 TEST(FreeBandsStartUp, NoRfPointNoBand)
 {
     AnalysisSetup setup;

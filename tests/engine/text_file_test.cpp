@@ -125,7 +125,7 @@ TEST_F(TextFileTest, AReadOnlyFileIsNotReplaced)
 TEST_F(TextFileTest, ADescriptorByNameIsWrittenAsItStands)
 {
     const fs::path log = folder / "log.txt";
-    for (const std::string folderOfDescriptors : {"/dev/fd/", "/proc/self/fd/"}) {
+    for (const std::string folderOfDescriptors : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
         SCOPED_TRACE(folderOfDescriptors);
         std::ofstream(log) << "earlier\n";
         const int fd = open(log.c_str(), O_WRONLY | O_APPEND);
