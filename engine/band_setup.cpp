@@ -2,7 +2,6 @@
 
 #include "conversions.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

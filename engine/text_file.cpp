@@ -33,21 +33,6 @@ fs::path nameBeside(const fs::path& file, std::mt19937& pick)
     return file.parent_path() / name.str();
 }
 
-std::optional<FileError> writeWhole(const fs::path& file, std::string_view content)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return lastSystemError();
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out)
-        return lastSystemError();
-    out.close();
-    if (!out)
-        return lastSystemError();
-    return std::nullopt;
-}
-
 // All of content to an open descriptor.
 std::optional<FileError> writeAll(int fd, std::string_view content)
 {
@@ -67,6 +52,15 @@ std::optional<FileError> writeAndClose(int fd, std::string_view content)
     if (::close(fd) != 0 && !failed)
         failed = lastSystemError();
     return failed;
+}
+
+// Into a pipe or a device as it stands.
+std::optional<FileError> writeInto(const fs::path& file, std::string_view content)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return lastSystemError();
+    return writeAndClose(fd, content);
 }
 
 // The new content in a file of its own beside the target, made for this
@@ -200,7 +194,7 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     // replace it, and it has no old content to keep.
     const fs::file_status target = fs::status(path, ec);
     if (!ec && fs::exists(target) && !fs::is_regular_file(target) && !fs::is_directory(target))
-        return writeWhole(path, content);
+        return writeInto(path, content);
     // A link is written through, as an editor does: renaming over the link
     // itself would leave the file it names as it was.
     const auto resolved = destinationOf(path);

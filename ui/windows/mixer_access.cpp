@@ -44,7 +44,7 @@ void MixerAccess::close()
 
 void MixerAccess::startWith(const MixerFigures& figures)
 {
-    start_ = figures;
+    keepAsStart(figures);
     window().setFigures(figures.conversionLoss, figures.rfIsolation, figures.loIsolation);
 }
 
