@@ -69,6 +69,24 @@ TEST_F(StartUpTest, CentredOnTheScreen)
     EXPECT_NEAR(outer.center().y(), screen.center().y(), 3);
 }
 
+// Controls paint into the window's one backing store: a control made a
+// window-system window of its own costs the start and the paint their time.
+TEST_F(StartUpTest, NoControlIsAWindowOfItsOwn)
+{
+    const auto nativeControls = [this] {
+        QStringList native;
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            if (!widget->isWindow() && widget->testAttribute(Qt::WA_NativeWindow))
+                native << widget->metaObject()->className();
+        return native.join(", ").toStdString();
+    };
+    EXPECT_EQ(nativeControls(), "") << "at start";
+    window->mixer().show();
+    window->mixer().close();
+    window->mixer().show();
+    EXPECT_EQ(nativeControls(), "") << "after the Mixer Parameters were opened again";
+}
+
 TEST_F(StartUpTest, ListsAreFilledAndShowTheirStartSelection)
 {
     struct Case {

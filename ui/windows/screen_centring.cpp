@@ -21,8 +21,11 @@ void centreOnScreen(QWidget& window)
         return;
     // The platform window, made now if need be, knows the frame that the
     // window system will put round the client area; move() places the
-    // frame's corner.
-    window.winId();
+    // frame's corner. Not for a window with an owner: making it native
+    // makes every child of the owner a window-system window of its own too,
+    // which slows the owner's start and paint and changes nothing seen.
+    if (!window.parentWidget())
+        window.winId();
     window.move(centredTopLeft(screen->geometry(), window.frameGeometry().size()));
 }
 
