@@ -63,25 +63,55 @@ std::optional<FileError> writeInto(const fs::path& file, std::string_view conten
     return writeAndClose(fd, content);
 }
 
+// What a replaced file keeps: its permissions, owner and group.
+struct Keeping {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
+// The file itself is written over in place: a file beside it could not take
+// its owner or group (another user's file, shared through its group), or the
+// folder takes no new file.
+struct WriteInPlace {};
+
+bool keepOwner(int fd, const Keeping& keep)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    return (made.st_uid == keep.owner && made.st_gid == keep.group) || ::fchown(fd, keep.owner, keep.group) == 0;
+}
+
 // The new content in a file of its own beside the target, made for this
 // write alone (no other file or link of that name is opened). In place of
 // a file, it is its owner's alone until written, then takes that file's
-// mode; a new file has the mode the umask gives it from the start.
-std::variant<fs::path, FileError> writeBeside(const fs::path& file, std::string_view content,
-                                               std::optional<mode_t> replacedMode)
+// owner, group and mode; a new file has the mode the umask gives it from
+// the start.
+std::variant<fs::path, FileError, WriteInPlace> writeBeside(const fs::path& file, std::string_view content,
+                                                            const std::optional<Keeping>& replaced)
 {
     std::random_device seed;
     std::mt19937 pick(seed());
     for (;;) {
         const fs::path temporary = nameBeside(file, pick);
-        const mode_t created = replacedMode ? S_IRUSR | S_IWUSR : 0666;
+        const mode_t created = replaced ? S_IRUSR | S_IWUSR : 0666;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
         if (fd < 0 && errno == EEXIST)
             continue;
+        if (fd < 0 && errno == EACCES && replaced)
+            return WriteInPlace{};
         if (fd < 0)
             return lastSystemError();
-        auto failed = writeAndClose(fd, content);
-        if (!failed && replacedMode && ::chmod(temporary.c_str(), *replacedMode) != 0)
+        if (replaced && !keepOwner(fd, *replaced)) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return WriteInPlace{};
+        }
+        std::optional<FileError> failed = writeAll(fd, content);
+        if (!failed && replaced && ::fchmod(fd, replaced->mode) != 0)
+            failed = lastSystemError();
+        if (::close(fd) != 0 && !failed)
             failed = lastSystemError();
         if (failed) {
             ::unlink(temporary.c_str());
@@ -89,6 +119,22 @@ std::variant<fs::path, FileError> writeBeside(const fs::path& file, std::string_
         }
         return temporary;
     }
+}
+
+// Over the file's own bytes, so that it stays the same file: its owner,
+// group and every other name it has. Not whole or nothing; but written over
+// the old bytes before the length is set, a full disk fails only past them.
+std::optional<FileError> writeInPlace(const fs::path& file, std::string_view content)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return lastSystemError();
+    std::optional<FileError> failed = writeAll(fd, content);
+    if (!failed && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+        failed = lastSystemError();
+    if (::close(fd) != 0 && !failed)
+        failed = lastSystemError();
+    return failed;
 }
 
 // A descriptor of this process by name (/dev/fd/3, /proc/self/fd/2, where
@@ -212,10 +258,20 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (exists && S_ISREG(old.st_mode) && ::access(file.c_str(), W_OK) != 0)
         return lastSystemError();
-    // A replaced file keeps its permissions: a private one stays private.
-    const auto written = writeBeside(file, content, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt);
+    // A file with other names (hard links) is one file: renaming a new one
+    // over this name would leave the others with the old content.
+    if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1)
+        return writeInPlace(file, content);
+    // A replaced file keeps its permissions, owner and group: a private one
+    // stays private, and a shared one stays shared.
+    std::optional<Keeping> replaced;
+    if (exists)
+        replaced = Keeping{static_cast<mode_t>(old.st_mode & 07777), old.st_uid, old.st_gid};
+    const auto written = writeBeside(file, content, replaced);
     if (const auto* failed = std::get_if<FileError>(&written))
         return *failed;
+    if (std::holds_alternative<WriteInPlace>(written))
+        return writeInPlace(file, content);
     const fs::path& temporary = std::get<fs::path>(written);
     fs::rename(temporary, file, ec);
     if (ec) {

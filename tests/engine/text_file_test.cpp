@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +40,34 @@ protected:
     int entriesInFolder() const
     {
         return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    // Runs `write` in a child process as a user of no rights, where it must
+    // return true. Without the right to make a file in `probeIn` every write
+    // there is refused and a test would show nothing, so the test skips.
+    static constexpr uid_t Nobody = 65534;
+    enum class AsNobody { Passed, Failed, CannotReach };
+    static AsNobody asNobody(const fs::path& probeIn, const std::function<bool()>& write)
+    {
+        const pid_t child = fork();
+        if (child < 0)
+            return AsNobody::Failed;
+        constexpr int CannotReach = 2;
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                _exit(1);
+            const fs::path probe = probeIn / "probe";
+            const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (made < 0 || close(made) != 0 || unlink(probe.c_str()) != 0)
+                _exit(CannotReach);
+            _exit(write() ? 0 : 1);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return AsNobody::Failed;
+        if (WEXITSTATUS(status) == CannotReach)
+            return AsNobody::CannotReach;
+        return WEXITSTATUS(status) == 0 ? AsNobody::Passed : AsNobody::Failed;
     }
 
     fs::path folder;
@@ -94,30 +124,87 @@ TEST_F(TextFileTest, AReadOnlyFileIsNotReplaced)
     if (geteuid() != 0) {
         EXPECT_TRUE(refused());
     } else {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        constexpr int CannotWriteTheFolder = 2;
-        if (child == 0) {
-            constexpr uid_t Nobody = 65534;
-            if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
-                _exit(1);
-            // Without the right to make a file there, every write is refused
-            // and the test would show nothing.
-            const fs::path probe = folder / "probe";
-            const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-            if (made < 0 || close(made) != 0 || unlink(probe.c_str()) != 0)
-                _exit(CannotWriteTheFolder);
-            _exit(refused() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == CannotWriteTheFolder)
+        const AsNobody result = asNobody(folder, refused);
+        if (result == AsNobody::CannotReach)
             GTEST_SKIP() << "a user of no rights cannot reach " << folder;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(result, AsNobody::Passed);
     }
     EXPECT_EQ(contentOf(file), "keep\n");
     EXPECT_EQ(entriesInFolder(), 1);
+}
+
+// A file with other names (hard links) is one file: every name shows the
+// new content, and no name is left with the old.
+TEST_F(TextFileTest, AFileWithOtherNamesStaysOneFile)
+{
+    const fs::path file = folder / "sweep.csv";
+    std::ofstream(file) << "old, longer content\n";
+    fs::create_hard_link(file, folder / "also.csv");
+    EXPECT_FALSE(writeFileAtomically(file, "new\n"));
+    EXPECT_EQ(contentOf(folder / "also.csv"), "new\n");
+    EXPECT_EQ(contentOf(file), "new\n");
+    EXPECT_EQ(entriesInFolder(), 2);
+}
+
+// A replaced file keeps its owner and group as well as its mode: a file
+// shared through its group stays readable to that group.
+TEST_F(TextFileTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user takes root";
+    const fs::path file = folder / "shared.csv";
+    std::ofstream(file) << "old\n";
+    ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(writeFileAtomically(file, "new\n"));
+    struct stat now {};
+    ASSERT_EQ(stat(file.c_str(), &now), 0);
+    EXPECT_EQ(now.st_uid, Nobody);
+    EXPECT_EQ(now.st_gid, Nobody);
+    EXPECT_EQ(now.st_mode & 07777, 0640u);
+    EXPECT_EQ(contentOf(file), "new\n");
+}
+
+// Where a new file cannot take the old one's place (the writer may not give
+// it the owner, or may not make files in the folder) the file the writer
+// may write is written over in place, and stays its owner's.
+TEST_F(TextFileTest, AFileThatCannotBeReplacedIsWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "files of another user take root to make";
+    struct Case {
+        const char* name;
+        fs::perms folderRights;
+        fs::perms fileRights;
+    } const cases[] = {
+        {"another user's file, written through its group", fs::perms::all,
+         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_write},
+        {"a folder that takes no new file", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+             fs::perms::others_read | fs::perms::others_write},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path inner = folder / "inner";
+        fs::remove_all(inner);
+        fs::create_directory(inner);
+        const fs::path file = inner / "sweep.csv";
+        std::ofstream(file) << "old, longer content\n";
+        ASSERT_EQ(chown(file.c_str(), 0, Nobody), 0);
+        fs::permissions(file, c.fileRights);
+        fs::permissions(inner, c.folderRights);
+        fs::permissions(folder, fs::perms::all);
+        const AsNobody result = asNobody(folder, [&file] { return !writeFileAtomically(file, "newer\n"); });
+        if (result == AsNobody::CannotReach)
+            GTEST_SKIP() << "a user of no rights cannot reach " << folder;
+        EXPECT_EQ(result, AsNobody::Passed);
+        EXPECT_EQ(contentOf(file), "newer\n");
+        struct stat now {};
+        ASSERT_EQ(stat(file.c_str(), &now), 0);
+        EXPECT_EQ(now.st_uid, 0u);
+        EXPECT_EQ(now.st_gid, Nobody);
+        EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), 1);
+    }
 }
 
 // A name for a descriptor (3>>log, then /dev/fd/3) is written through the

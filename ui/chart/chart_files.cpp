@@ -1,18 +1,19 @@
 #include "chart_files.h"
 
+#include "atomic_save.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace orvex {
 
 namespace {
 
-bool commit(QSaveFile& file, const QByteArray& bytes)
+bool commit(const QString& path, const QByteArray& bytes)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return !saveAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QByteArray pngBytes(const QSize& size, const PicturePainter& paint)
@@ -66,14 +67,12 @@ bool writePicture(const QString& path, PictureFormat format, const QSize& size, 
     const QByteArray bytes = format == PictureFormat::Png ? pngBytes(size, paint) : svgBytes(size, paint);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    return commit(file, bytes);
+    return commit(path, bytes);
 }
 
 bool writeTextFile(const QString& path, const std::string& text)
 {
-    QSaveFile file(path);
-    return commit(file, QByteArray::fromStdString(text));
+    return !saveAtomically(path, text);
 }
 
 } // namespace orvex

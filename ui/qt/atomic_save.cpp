@@ -1,22 +1,18 @@
 #include "atomic_save.h"
 
-#include <QSaveFile>
+#include "text_file.h"
+
+#include <QFile>
 
 namespace orvex {
 
 std::optional<std::string> saveAtomically(const QString& file, std::string_view content)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString().toStdString();
-    const auto size = static_cast<qint64>(content.size());
-    if (out.write(content.data(), size) != size) {
-        const std::string reason = out.errorString().toStdString();
-        out.cancelWriting();
-        return reason;
-    }
-    if (!out.commit())
-        return out.errorString().toStdString();
+    // The command line's writer: the window's files keep their owner, group,
+    // mode and other names, and links are written through, in the same way.
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    if (const auto failed = writeFileAtomically(path, content))
+        return failed->reason;
     return std::nullopt;
 }
 
