@@ -23,4 +23,9 @@ inline constexpr int ExitUsage = 2;
 // version or what is wrong.
 CommandLine readCommandLine(const QStringList& arguments);
 
+// Whether the arguments ask for the help or the version and nothing that
+// could not be read: those are answered without a display. Qt's own options
+// make this false, as only the application takes them off.
+bool asksOnlyForHelpOrVersion(const QStringList& arguments);
+
 } // namespace orvex

@@ -28,11 +28,21 @@ bool noDisplay(int argc, char* argv[])
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // QApplication cannot start without a display, so there the command line is
 // read without one: --help, --version and a wrong argument still answer.
+// The help and the version answer so wherever they are asked, as a display
+// named may have gone with the session that named it.
 std::optional<int> answerWithoutDisplay(int argc, char* argv[])
 {
-    if (!noDisplay(argc, argv))
+    if (!noDisplay(argc, argv) && !orvex::asksOnlyForHelpOrVersion(argumentsOf(argc, argv)))
         return std::nullopt;
     const QCoreApplication core(argc, argv);
     nameTheProgram();

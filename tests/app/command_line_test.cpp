@@ -15,21 +15,28 @@ struct Outcome {
     QString err;
 };
 
-// Without a display: as over ssh or in a console, with nothing that names
-// a display or a platform.
-QProcessEnvironment withoutDisplay()
+// Where the program is run: offscreen, as the other tests; without a
+// display, as over ssh or in a console, with nothing that names a display or
+// a platform; or with a display named that no server answers, as a shell
+// kept from an ended session has.
+enum class Display { Offscreen, None, Gone };
+
+QProcessEnvironment environmentFor(Display display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display == Display::Offscreen)
+        return environment;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (display == Display::Gone)
+        environment.insert("DISPLAY", ":4711");
     return environment;
 }
 
-Outcome runOrvex(const QStringList& arguments, bool display = true)
+Outcome runOrvex(const QStringList& arguments, Display display)
 {
     QProcess orvex;
-    if (!display)
-        orvex.setProcessEnvironment(withoutDisplay());
+    orvex.setProcessEnvironment(environmentFor(display));
     orvex.start(ORVEX_PROGRAM, arguments);
     Outcome run;
     if (!orvex.waitForFinished(30000) || orvex.exitStatus() != QProcess::NormalExit)
@@ -46,7 +53,7 @@ struct Case {
     int status;
     const char* out; // must appear in standard output
     const char* err; // must appear in standard error
-    bool display = true;
+    Display display = Display::Offscreen;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -68,9 +75,13 @@ const Case Cases[] = {
     {"Help", {"--help"}, 0, "--self-check", ""},
     {"NoHelpAllOnOffer", {"--help-all"}, 2, "", "Unknown option 'help-all'."},
     // Read before the windows need a display.
-    {"VersionWithoutADisplay", {"--version"}, 0, "Orvex 2.1\n", "", false},
-    {"HelpWithoutADisplay", {"--help"}, 0, "--self-check", "", false},
-    {"UnknownOptionWithoutADisplay", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.", false},
+    {"VersionWithoutADisplay", {"--version"}, 0, "Orvex 2.1\n", "", Display::None},
+    {"HelpWithoutADisplay", {"--help"}, 0, "--self-check", "", Display::None},
+    {"UnknownOptionWithoutADisplay", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.", Display::None},
+    {"VersionWithADisplayThatIsGone", {"--version"}, 0, "Orvex 2.1\n", "", Display::Gone},
+    {"HelpWithADisplayThatIsGone", {"--help"}, 0, "--self-check", "", Display::Gone},
+    // Qt's own options are still taken where a display answers.
+    {"VersionAfterAQtOption", {"-style", "fusion", "--version"}, 0, "Orvex 2.1\n", ""},
     {"UnknownOption", {"--bogus"}, 2, "", "orvex: Unknown option 'bogus'.\nTry 'orvex --help'"},
     {"UnknownOptionAfterAKnownOne", {"--self-check", "-x"}, 2, "", "Unknown option 'x'."},
     {"Argument", {"spurs.txt"}, 2, "", "unexpected argument 'spurs.txt'"},
