@@ -46,10 +46,10 @@ void ChartOptions::addTo(CLI::App& app)
 {
     auto* bands = app.add_flag("--free-bands", freeBands_,
                                "print the RF sub-bands in which no spur lies in the display range, as CSV: start, "
-                               "stop, width and the product closing each side (--format does not apply)");
+                               "stop, width and the product closing each side (--format csv only)");
     auto* plan = app.add_flag("--if-plan", ifPlan_,
                               "print the IF centres, from --if-from to --if-to, at which no spur falls into the IF "
-                              "band for any RF in the band, with the LO each implies, as CSV");
+                              "band for any RF in the band, with the LO each implies, as CSV (--format csv only)");
     bands->excludes(plan);
     app.add_option("--threshold", threshold_,
                    "level in dB at and above which a product is a spur, for --free-bands and --if-plan "

@@ -24,7 +24,7 @@ constexpr std::array<FormatName, 3> FormatNames{{
 
 void OutputOptions::addTo(CLI::App& app)
 {
-    app.add_option("--format", format_,
+    formatOption_ = app.add_option("--format", format_,
                    "table (aligned, for reading), csv or json (the export formats: one row per RF point, "
                    "product and kind) (default table)")
         ->type_name("FORMAT");

@@ -22,6 +22,9 @@ public:
     // The chosen format, or a fault naming --format.
     std::variant<OutputFormat, InputFault> format() const;
 
+    // Whether --format was given, not left at its default.
+    bool formatGiven() const { return formatOption_->count() > 0; }
+
     // The file to write, or none for standard output.
     std::optional<std::string> file() const;
 
@@ -30,6 +33,7 @@ public:
 private:
     std::string format_ = "table";
     std::string file_;
+    CLI::Option* formatOption_ = nullptr;
     CLI::Option* fileOption_ = nullptr;
 };
 

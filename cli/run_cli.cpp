@@ -108,6 +108,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const auto format = outputOptions.format();
     if (const auto* fault = std::get_if<InputFault>(&format))
         return badInput(err, fault->message);
+    if (chartOptions.chosen() && outputOptions.formatGiven() && std::get<OutputFormat>(format) != OutputFormat::Csv)
+        return badInput(err, "--format: --free-bands and --if-plan print CSV only");
     auto setup = setupOptions.resolve();
     if (const auto* fault = std::get_if<InputFault>(&setup))
         return badInput(err, fault->message);

@@ -24,6 +24,7 @@ struct BandsCase {
 // The start-up setup but for the options given.
 const BandsCase BandsCases[] = {
     {"DefaultThresholdCountsEverything", {"--free-bands"}, BandsHeader},
+    {"CsvAsked", {"--free-bands", "--format", "csv"}, BandsHeader},
     {"AboveTwoTimesLo", {"--free-bands", "--threshold", "-13"}, std::string(BandsHeader) + "12.5,16.5,4,,\n"},
     {"NarrowRange", {"--free-bands", "--display-start", "36", "--display-stop", "40"},
      std::string(BandsHeader) + "13.3333333333333,14,0.666666666666666,0x3 sum,4x4 difference\n"},
@@ -74,6 +75,10 @@ std::vector<std::string> plan(const char* bandwidth, const char* side, const cha
 const FaultCase FaultCases[] = {
     {"ThresholdNotANumber", {"--free-bands", "--threshold", "loud"}, "orvex-cli: --threshold: \"loud\" is not a number\n"},
     {"BothAtOnce", {"--free-bands", "--if-plan"}, "orvex-cli: --free-bands excludes --if-plan\n"},
+    {"BandsAsJson", {"--free-bands", "--format", "json"}, "orvex-cli: --format: --free-bands and --if-plan print CSV only\n"},
+    {"PlanAsATable", {"--if-plan", "--format", "table", "--if-bandwidth", "4", "--lo-side", "low", "--if-from", "0",
+                      "--if-to", "9"},
+     "orvex-cli: --format: --free-bands and --if-plan print CSV only\n"},
     {"PlanOptionWithoutPlan", {"--if-bandwidth", "4"}, "orvex-cli: --if-bandwidth requires --if-plan\n"},
     {"PlanWithoutItsRange", {"--if-plan", "--if-bandwidth", "4", "--lo-side", "low", "--if-from", "0"},
      "orvex-cli: --if-plan needs --if-to\n"},
