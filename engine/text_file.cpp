@@ -239,7 +239,9 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     // A pipe or a device is written as it is: a file renamed over it would
     // replace it, and it has no old content to keep.
     const fs::file_status target = fs::status(path, ec);
-    if (!ec && fs::exists(target) && !fs::is_regular_file(target) && !fs::is_directory(target))
+    if (!ec && fs::is_directory(target))
+        return FileError{"it is a folder, not a file"};
+    if (!ec && fs::exists(target) && !fs::is_regular_file(target))
         return writeInto(path, content);
     // A link is written through, as an editor does: renaming over the link
     // itself would leave the file it names as it was.

@@ -89,12 +89,18 @@ TEST_F(TextFileTest, AFailedWriteLeavesNothingBehind)
     ASSERT_TRUE(missingFolder);
     EXPECT_EQ(missingFolder->reason, "No such file or directory");
 
-    // The target is a folder: the rename fails after the content was written.
+    // The target is a folder, named as it is or through a link.
     fs::create_directory(folder / "taken.csv");
     fs::create_directory(folder / "taken.csv" / "inside");
-    EXPECT_TRUE(writeFileAtomically(folder / "taken.csv", "x"));
+    fs::create_directory_symlink("taken.csv", folder / "link.csv");
+    for (const char* name : {"taken.csv", "link.csv", "taken.csv/."}) {
+        SCOPED_TRACE(name);
+        const auto failed = writeFileAtomically(folder / name, "x");
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->reason, "it is a folder, not a file");
+    }
     EXPECT_TRUE(fs::is_directory(folder / "taken.csv"));
-    EXPECT_EQ(entriesInFolder(), 1) << "the temporary file is removed";
+    EXPECT_EQ(entriesInFolder(), 2) << "no temporary file is left";
 }
 
 // A link to a file not made yet is written through: the file is made where
