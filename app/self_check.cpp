@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace orvex {
 
@@ -28,7 +29,10 @@ class StderrSink : public MessageSink {
 public:
     MessageAnswer show(const Message& message) override
     {
-        std::fprintf(stderr, "%s: %s\n", message.title.c_str(), message.text.c_str());
+        // A box breaks its lines with CR LF; a terminal wants LF alone.
+        std::string text = message.text;
+        std::erase(text, '\r');
+        std::fprintf(stderr, "%s: %s\n", message.title.c_str(), text.c_str());
         return MessageAnswer::Ok;
     }
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -88,6 +90,25 @@ const Case Cases[] = {
     // The build tree's program finds the help file placed beside it.
     {"SelfCheck", {"--self-check"}, 0, "main window: shown\nhelp window: shown\nhelp file: ", ""},
 };
+
+// A program copied away from its help file says so, in lines for a
+// terminal, and fails its check.
+TEST(SelfCheck, WithoutTheHelpFileNamesWhereItLookedAndFails)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath("orvex");
+    ASSERT_TRUE(QFile::copy(ORVEX_PROGRAM, copy));
+    QProcess orvex;
+    orvex.setProcessEnvironment(environmentFor(Display::Offscreen));
+    orvex.start(copy, {"--self-check"});
+    ASSERT_TRUE(orvex.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(orvex.readAllStandardError());
+    EXPECT_EQ(orvex.exitCode(), 1);
+    EXPECT_TRUE(err.contains("could not be opened.\n\nOrvex looked for it at:\n" + folder.filePath("Dirodur.ova") + "\n"))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains('\r'));
+}
 
 INSTANTIATE_TEST_SUITE_P(Orvex, CommandLine, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
