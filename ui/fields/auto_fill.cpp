@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace orvex {
@@ -29,6 +31,18 @@ std::optional<QString> fillText(double value)
     if (!leaveCheckReading(text))
         return std::nullopt;
     return text;
+}
+
+// The floor of a result worked out from typed decimals, which binary
+// numbers hold only nearly: 1.2 - (1.6 - 1.2) x 0.5 comes out a hair under
+// 1. A result within a few units in the last place of the markers' size of
+// a whole number is that number; only typed digits past double precision
+// could mean a result that close and not whole.
+double floorOfTyped(double value, double markerSize)
+{
+    const double nearest = std::round(value);
+    const double slack = 8 * std::numeric_limits<double>::epsilon() * std::max(markerSize, 1.0);
+    return std::fabs(value - nearest) <= slack ? nearest : std::floor(value);
 }
 
 } // namespace
@@ -106,8 +120,9 @@ void AutoFill::fillRangeEdge(QLineEdit* edge)
         return;
     }
     const double halfWidth = (*marker2 - *marker1) * 0.5;
-    const double end = edge == form_.txtIFStart ? std::floor(*marker1 - halfWidth)
-                                                : std::floor(lenient(form_.txtMarker2) + halfWidth);
+    const double markerSize = std::max(std::fabs(*marker1), std::fabs(*marker2));
+    const double end = edge == form_.txtIFStart ? floorOfTyped(*marker1 - halfWidth, markerSize)
+                                                : floorOfTyped(lenient(form_.txtMarker2) + halfWidth, markerSize);
     const std::optional<QString> text = fillText(end);
     if (!text) {
         refuse();
