@@ -227,5 +227,17 @@ TEST_F(AutoFillTest, NothingIsFilledFromARefusedField)
     EXPECT_EQ(form().txtRFStop->text(), "64") << "24 + 40";
 }
 
+// A number wider than its field shows its start, its leading digits, not
+// only its tail. (The field double-clicked selects the word clicked, as a
+// double-click does.)
+TEST_F(AutoFillTest, AFilledNumberWiderThanItsFieldShowsItsStart)
+{
+    type({"24", "12.5", "16.5", "12345678.9", "12345679.9", "30", "50"});
+    doubleClick(form().txtRFStart);
+    const QLineEdit* filled = form().txtRFStop;
+    ASSERT_GT(filled->fontMetrics().horizontalAdvance(filled->text()), filled->width()) << "wider than its field";
+    EXPECT_EQ(filled->cursorPosition(), 0) << "the view follows the caret";
+}
+
 } // namespace
 } // namespace orvex

@@ -56,6 +56,7 @@ TEST_F(SolveTest, TheStartUpInputsFillTheGrid)
     EXPECT_EQ(cellText(7, 0), "");
 
     EXPECT_EQ(form().txtRFDisFreq->text(), "16.5 GHz");
+    EXPECT_EQ(form().txtRFDisFreq->cursorPosition(), 0) << "a text too wide shows its start";
     EXPECT_FALSE(form().lblWorking2->isVisible());
     EXPECT_TRUE(form().cmdSweep->isEnabled());
     EXPECT_TRUE(form().cmdSingleStep->isEnabled());

@@ -3,6 +3,7 @@
 #include "band_csv.h"
 #include "chart_links.h"
 #include "conversions.h"
+#include "field_text.h"
 #include "planner_widget.h"
 
 #include <QComboBox>
@@ -148,9 +149,9 @@ void PlannerTab::fillDefaults(const Interval& band, int nMax, int mMax)
     defaulted_ = true;
     const QSignalBlocker b1(txtIfBandwidth), b2(txtIfFrom), b3(txtIfTo), b4(spnPlanN), b5(spnPlanM);
     const double centre = (band.from + band.to) / 2;
-    txtIfBandwidth->setText(number(band.width() > 0 ? band.width() : 1));
-    txtIfFrom->setText(QStringLiteral("0"));
-    txtIfTo->setText(number(3 * centre));
+    writeField(*txtIfBandwidth, number(band.width() > 0 ? band.width() : 1));
+    writeField(*txtIfFrom, QStringLiteral("0"));
+    writeField(*txtIfTo, number(3 * centre));
     spnPlanN->setValue(std::max(0, nMax));
     spnPlanM->setValue(std::max(0, mMax));
 }

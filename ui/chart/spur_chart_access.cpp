@@ -1,6 +1,7 @@
 #include "spur_chart_access.h"
 
 #include "conversions.h"
+#include "field_text.h"
 #include "main_form.h"
 #include "numeric_check_rule.h"
 #include "spur_chart_window.h"
@@ -119,9 +120,9 @@ bool SpurChartAccess::usePlan(const PlanChoice& choice)
     for (const QString& text : {lo, start, stop})
         if (!leaveCheckReading(text))
             return false;
-    form_.txtLOFreq->setText(lo);
-    form_.txtIFStart->setText(start);
-    form_.txtIFStop->setText(stop);
+    writeField(*form_.txtLOFreq, lo);
+    writeField(*form_.txtIFStart, start);
+    writeField(*form_.txtIFStop, stop);
     return true;
 }
 

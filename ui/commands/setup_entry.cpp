@@ -1,5 +1,6 @@
 #include "setup_entry.h"
 
+#include "field_text.h"
 #include "main_form.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
@@ -81,7 +82,7 @@ void enterSetup(MainForm& form, MixerAccess& mixer, const AnalysisSetup& setup)
 {
     unitItem(form, setup.unit)->trigger();
     for (const FieldEntry& entry : Fields)
-        (form.*entry.field)->setText(QString::fromStdString(setup.*entry.text));
+        writeField(*(form.*entry.field), QString::fromStdString(setup.*entry.text));
     for (const ListEntry& entry : Lists)
         (form.*entry.list)->setCurrentText(QString::fromStdString(setup.*entry.text));
     form.chkSUMONLY->setChecked(setup.sumOnly);

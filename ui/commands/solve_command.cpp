@@ -3,6 +3,7 @@
 #include "analysis_session.h"
 #include "command_gate.h"
 #include "conversions.h"
+#include "field_text.h"
 #include "focus_watcher.h"
 #include "level_rule.h"
 #include "main_form.h"
@@ -90,7 +91,7 @@ void SolveCommand::showSolve()
 void SolveCommand::showProgress(int point)
 {
     const QString text = QString::fromStdString(freqWithUnit(session_.matrix().rfFreq[point], session_.unit()));
-    form_.txtRFDisFreq->setText(text);
+    writeField(*form_.txtRFDisFreq, text);
     form_.lblWorking2->show();
     form_.lblWorking2->setText(QString());
     form_.lblWorking2->setText(text);

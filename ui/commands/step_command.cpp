@@ -4,6 +4,7 @@
 #include "analysis_session.h"
 #include "analyzer_widget.h"
 #include "command_gate.h"
+#include "field_text.h"
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "messages.h"
@@ -103,7 +104,7 @@ void StepCommand::setStepPointerText(const std::string& text)
 
 void StepCommand::setRFDisplayText(const std::string& text)
 {
-    form_.txtRFDisFreq->setText(QString::fromStdString(text));
+    writeField(*form_.txtRFDisFreq, QString::fromStdString(text));
 }
 
 void StepCommand::showWorkingText(const std::string& text)

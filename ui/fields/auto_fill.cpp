@@ -1,6 +1,7 @@
 #include "auto_fill.h"
 
 #include "conversions.h"
+#include "field_text.h"
 #include "focus_watcher.h"
 #include "main_form.h"
 #include "messages.h"
@@ -91,8 +92,8 @@ void AutoFill::fillPair(Combine combine, QLineEdit* from1, QLineEdit* from2, QLi
         refuse();
         return;
     }
-    to1->setText(*first);
-    to2->setText(*second);
+    writeField(*to1, *first);
+    writeField(*to2, *second);
 }
 
 // Results the fields would refuse, or markers that are not numbers: the box,
@@ -128,7 +129,7 @@ void AutoFill::fillRangeEdge(QLineEdit* edge)
         refuse();
         return;
     }
-    edge->setText(*text);
+    writeField(*edge, *text);
 }
 
 } // namespace orvex

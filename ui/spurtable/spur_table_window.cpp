@@ -1,5 +1,6 @@
 #include "spur_table_window.h"
 
+#include "field_text.h"
 #include "product_readout.h"
 #include "shortest_text.h"
 
@@ -177,8 +178,8 @@ void SpurTableWindow::showEntries(const ImtTable* table)
 
 void SpurTableWindow::showReference(const std::optional<ImtReference>& reference, bool rfEditable, bool loEditable)
 {
-    txtRefRFPower->setText(reference ? exactText(reference->rfPower) : QString());
-    txtRefLOPower->setText(reference ? exactText(reference->loPower) : QString());
+    writeField(*txtRefRFPower, reference ? exactText(reference->rfPower) : QString());
+    writeField(*txtRefLOPower, reference ? exactText(reference->loPower) : QString());
     txtRefRFPower->setReadOnly(!rfEditable);
     txtRefLOPower->setReadOnly(!loEditable);
     const QString fromFile = QStringLiteral("As the table file gives it.");

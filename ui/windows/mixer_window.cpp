@@ -2,6 +2,7 @@
 
 #include "analysis_setup.h"
 #include "clickable_label.h"
+#include "field_text.h"
 #include "fonts.h"
 #include "line_shape_object.h"
 #include "main_layout.h"
@@ -112,9 +113,9 @@ std::string MixerWindow::loIsolation() const
 void MixerWindow::setFigures(const std::string& conversionLoss, const std::string& rfIsolation,
                              const std::string& loIsolation)
 {
-    conversionLoss_->setText(QString::fromStdString(conversionLoss));
-    rfIsolation_->setText(QString::fromStdString(rfIsolation));
-    loIsolation_->setText(QString::fromStdString(loIsolation));
+    writeField(*conversionLoss_, QString::fromStdString(conversionLoss));
+    writeField(*rfIsolation_, QString::fromStdString(rfIsolation));
+    writeField(*loIsolation_, QString::fromStdString(loIsolation));
 }
 
 ClickableLabel* MixerWindow::caption(int number) const
