@@ -3,11 +3,16 @@
 #include "conversions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace orvex {
 
 std::string levelTenths(double value)
 {
+    // Rounded from the level as it is shown elsewhere, its single's seven
+    // digits: a level held as -16.1499996 is shown as -16.15, so -16.2.
+    if (const float shown = toSingle(value); std::isfinite(shown))
+        return formatFixedText(singleToText(shown), 1);
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     if (ec != std::errc())

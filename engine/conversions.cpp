@@ -287,36 +287,44 @@ std::string doubleToPlainText(double value)
 
 std::string formatFixed2Text(std::string_view numberText)
 {
+    return formatFixedText(numberText, 2);
+}
+
+std::string formatFixedText(std::string_view numberText, int decimals)
+{
     if (!readStrict(numberText)) {
         return std::string(numberText);
     }
     const DecimalParts parts = splitNumber(trim(numberText));
     const Significand s = significand(parts);
 
-    // Keep the digits down to hundredths, then round on the next one, half
-    // away from zero since the digits are the magnitude.
-    const std::int64_t keep = s.pointPos + 2;
-    std::string hundredths;
+    // Keep the digits down to the last decimal, then round on the next one,
+    // half away from zero since the digits are the magnitude.
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::int64_t keep = s.pointPos + decimals;
+    std::string kept;
     if (!s.digits.empty() && keep >= 0) {
         // A validated number has at most 309 digits before the point.
         if (keep > 400) {
             return std::string(numberText);
         }
-        const auto kept = static_cast<std::size_t>(keep);
-        hundredths = s.digits.substr(0, kept);
-        hundredths.resize(kept, '0');
-        if (kept < s.digits.size() && s.digits[kept] >= '5') {
-            incrementDecimal(hundredths);
+        const auto count = static_cast<std::size_t>(keep);
+        kept = s.digits.substr(0, count);
+        kept.resize(count, '0');
+        if (count < s.digits.size() && s.digits[count] >= '5') {
+            incrementDecimal(kept);
         }
     }
-    const bool isZero = hundredths.find_first_not_of('0') == std::string::npos;
-    if (hundredths.size() < 3) {
-        hundredths.insert(0, 3 - hundredths.size(), '0');
+    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+    if (kept.size() < places + 1) {
+        kept.insert(0, places + 1 - kept.size(), '0');
     }
     std::string result = (parts.negative && !isZero) ? "-" : "";
-    result.append(hundredths, 0, hundredths.size() - 2);
-    result += '.';
-    result.append(hundredths, hundredths.size() - 2, 2);
+    result.append(kept, 0, kept.size() - places);
+    if (decimals > 0) {
+        result += '.';
+        result.append(kept, kept.size() - places, places);
+    }
     return result;
 }
 

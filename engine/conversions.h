@@ -49,6 +49,8 @@ std::string doubleToPlainText(double value);
 // 4000.00, 0.50, -2.50. An empty text stays empty; a text that is not a
 // number is returned unchanged.
 std::string formatFixed2Text(std::string_view numberText);
+// The same with `decimals` digits after the point (0.0 for one).
+std::string formatFixedText(std::string_view numberText, int decimals);
 std::string formatFixed2(float value);  // rounds singleToText(value)
 std::string formatFixed2(double value); // rounds doubleToPlainText(value)
 

@@ -91,6 +91,13 @@ TEST(ProductReadout, Texts)
               "0 x 1 sum: 650000.00 KHz, -17.3 dB");
     EXPECT_EQ(productReadingText({7, 7, ProductKind::Sum, 1, std::nullopt}, FreqUnit::GHz),
               "7 x 7 sum: 1.00 GHz, no level");
+    // Rounded from the level as shown elsewhere, its single's seven digits:
+    // a conversion loss of 8.85 is held as 8.8500004, and the 0 x 1 level
+    // -16.15 comes out as -16.1499996.
+    EXPECT_EQ(productReadingText({0, 1, ProductKind::Sum, 12.5f, double(8.85f) - 25.0}, FreqUnit::GHz),
+              "0 x 1 sum: 12.50 GHz, -16.2 dB");
+    EXPECT_EQ(levelTenths(-0.04), "0.0");
+    EXPECT_EQ(levelTenths(2.25), "2.3") << "half away from zero";
     EXPECT_EQ(rfPointHeading(12.5f, FreqUnit::GHz), "At RF 12.5 GHz:");
 }
 
