@@ -121,8 +121,8 @@ public:
     void keepMixerFigures(float convLoss, float loIsolation);
 
     // PointerFreq, the reference of the relative pointer readout.
-    float pointerFreq() const { return pointerFreq_; }
-    void setPointerFreq(float frequency) { pointerFreq_ = frequency; }
+    double pointerFreq() const { return pointerFreq_; }
+    void setPointerFreq(double frequency) { pointerFreq_ = frequency; }
 
     // Leaving Marker 2 seeds the stored display-range stop while no solve has
     // stored one (it is exactly 0); otherwise nothing happens.
@@ -150,7 +150,7 @@ private:
     float convLoss_ = 0;
     float loIsolation_ = 0;
     MarkerFreqs markers_;
-    float pointerFreq_ = 0;
+    double pointerFreq_ = 0;
     std::vector<SessionListener*> listeners_;
 };
 

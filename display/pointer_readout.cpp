@@ -17,7 +17,7 @@ bool isAbsolute(std::string_view modeText)
 } // namespace
 
 PointerReading readPointer(float x, std::string_view startText, std::string_view stopText,
-                           std::string_view modeText, FreqUnit unit, float pointerFreq)
+                           std::string_view modeText, FreqUnit unit, double pointerFreq)
 {
     PointerReading reading{std::nullopt, pointerFreq};
     const std::optional<double> start = readStrict(startText);
@@ -29,12 +29,11 @@ PointerReading readPointer(float x, std::string_view startText, std::string_view
     const double f = *start + fraction * (*stop - *start);
     // A frequency single precision cannot hold is no frequency of the
     // program's: no reading, as with a range field that holds no number.
-    const float single = toSingle(f);
-    if (!std::isfinite(single))
+    if (!std::isfinite(toSingle(f)))
         return reading;
     if (isAbsolute(modeText)) {
         reading.caption = formatFixed2(f) + std::string(unitText(unit));
-        reading.pointerFreq = single;
+        reading.pointerFreq = f;
     } else {
         reading.caption = formatFixed2(f - pointerFreq) + std::string(RelativeReadingTag);
     }

@@ -16,10 +16,12 @@ inline constexpr std::string_view RelativeReadingTag = "<F>";
 
 // What one pointer movement writes: lblRFANA's new caption (none when a range
 // field does not hold a number, so the readout keeps its last text) and the
-// new PointerFreq.
+// new PointerFreq. That is kept in double precision: held as a single, the
+// reference of 2400000.1 KHz would be 2400000 and the clicked spot itself
+// would read -0.10<F>.
 struct PointerReading {
     std::optional<std::string> caption;
-    float pointerFreq = 0;
+    double pointerFreq = 0;
 };
 
 // The frequency under the pointer at x twips, mapped with the display range
@@ -29,7 +31,7 @@ struct PointerReading {
 // shows f - PointerFreq followed by "<F>" and keeps PointerFreq. An f beyond
 // single precision gives no caption and keeps PointerFreq.
 PointerReading readPointer(float x, std::string_view startText, std::string_view stopText,
-                           std::string_view modeText, FreqUnit unit, float pointerFreq);
+                           std::string_view modeText, FreqUnit unit, double pointerFreq);
 
 // A click on the screen: absolute becomes relative and anything else absolute.
 std::string toggledReadingMode(std::string_view modeText);

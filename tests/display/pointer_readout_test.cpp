@@ -16,7 +16,7 @@ struct Readout {
     std::string mode = "1";
     FreqUnit unit = FreqUnit::GHz;
     std::string caption = "RF Frequency";
-    float pointerFreq = 0;
+    double pointerFreq = 0;
 
     void move(float x)
     {
@@ -48,21 +48,40 @@ TEST(PointerReadout, AbsoluteThenRelativeThenAbsoluteAgain)
             r.move(s.x);
         EXPECT_EQ(r.caption, s.caption);
     }
-    EXPECT_EQ(r.pointerFreq, 40);
+    EXPECT_DOUBLE_EQ(r.pointerFreq, 40);
 }
 
 TEST(PointerReadout, RelativeReadingKeepsTheReference)
 {
     Readout r;
     r.move(1260);
-    EXPECT_EQ(r.pointerFreq, 37);
+    const double clicked = r.pointerFreq;
+    EXPECT_NEAR(clicked, 37, 1e-6) << "x / 3600 in single precision";
     r.click();
     EXPECT_EQ(r.mode, "0");
     r.move(100);
     r.move(3000);
-    EXPECT_EQ(r.pointerFreq, 37);
+    EXPECT_EQ(r.pointerFreq, clicked);
     r.click();
     EXPECT_EQ(r.mode, "1");
+}
+
+// Where a single's steps are coarser than the hundredths shown (a 2.4 GHz
+// band in KHz steps by 0.25), the clicked spot still reads 0.00 and the
+// distances are those shown in absolute readings.
+TEST(PointerReadout, RelativeReadingIsExactAtKilohertzMagnitudes)
+{
+    Readout r;
+    r.start = "2400000";
+    r.stop = "2400100";
+    r.unit = FreqUnit::KHz;
+    r.move(15);
+    EXPECT_EQ(r.caption, "2400000.42KHz");
+    r.click();
+    r.move(15);
+    EXPECT_EQ(r.caption, "0.00<F>");
+    r.move(30);
+    EXPECT_EQ(r.caption, "0.42<F>");
 }
 
 TEST(PointerReadout, UsesTheRangeAsTypedAndTheCurrentUnit)
@@ -85,7 +104,7 @@ TEST(PointerReadout, KeepsItsTextWhileARangeFieldIsNotANumber)
         r.stop = bad;
         r.move(1800);
         EXPECT_EQ(r.caption, "37.00GHz");
-        EXPECT_EQ(r.pointerFreq, 37);
+        EXPECT_NEAR(r.pointerFreq, 37, 1e-6);
     }
 }
 

@@ -15,7 +15,8 @@ TEST_F(PointerReadoutTest, AbsoluteThenRelativeToTheClickThenAbsoluteAgain)
 {
     moveTo(1260);
     EXPECT_EQ(rfReadout(), "37.00GHz");
-    EXPECT_EQ(window->session().pointerFreq(), 37.0f);
+    const double clicked = window->session().pointerFreq();
+    EXPECT_NEAR(clicked, 37, 1e-6);
 
     clickAt(1260);
     EXPECT_EQ(mode(), "0");
@@ -26,13 +27,13 @@ TEST_F(PointerReadoutTest, AbsoluteThenRelativeToTheClickThenAbsoluteAgain)
     EXPECT_EQ(rfReadout(), "1.00<F>");
     moveTo(900);
     EXPECT_EQ(rfReadout(), "-2.00<F>");
-    EXPECT_EQ(window->session().pointerFreq(), 37.0f) << "the reference stays put";
+    EXPECT_EQ(window->session().pointerFreq(), clicked) << "the reference stays put";
 
     clickAt(900);
     EXPECT_EQ(mode(), "1");
     moveTo(1800);
     EXPECT_EQ(rfReadout(), "40.00GHz");
-    EXPECT_EQ(window->session().pointerFreq(), 40.0f) << "the reference follows the pointer again";
+    EXPECT_DOUBLE_EQ(window->session().pointerFreq(), 40) << "the reference follows the pointer again";
 }
 
 // A double-click comes as a press and a release, then a double-click event
