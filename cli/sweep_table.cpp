@@ -1,11 +1,13 @@
 #include "sweep_table.h"
 
+#include "conversions.h"
 #include "shortest_text.h"
 #include "sweep_export.h"
 #include "sweep_rows.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace orvex::cli {
@@ -25,15 +27,24 @@ Cells header(FreqUnit unit)
     return {"RF (" + u + ")", "N", "M", "kind", "frequency (" + u + ")", "in range", "level (dB)"};
 }
 
+// For reading, numbers as the window shows them: a single's seven digits
+// (13.83333, a level of -16.3 held as -16.3000002), not the export's exact
+// round-trip digits. A level past the single range keeps its own.
+std::string levelText(double level)
+{
+    const float shown = toSingle(level);
+    return std::isfinite(shown) ? singleToText(shown) : shortestText(level);
+}
+
 Cells cellsOf(const SweepRow& row)
 {
-    return {shortestText(row.rf),
+    return {singleToText(row.rf),
             std::to_string(row.n),
             std::to_string(row.m),
             std::string(kindText(row.kind)),
-            shortestText(row.product.frequency),
+            singleToText(row.product.frequency),
             row.product.inDisplayRange ? "yes" : "no",
-            row.level ? shortestText(*row.level) : ""};
+            row.level ? levelText(*row.level) : ""};
 }
 
 void appendLine(std::string& out, const Cells& cells, const std::array<std::size_t, ColumnCount>& widths)

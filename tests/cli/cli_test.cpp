@@ -161,6 +161,17 @@ TEST_F(CliTest, TheTableAlignsTheRowsUnderTheirHeadings)
                      "    1000  1  0  sum                24  yes               -4\n");
 }
 
+// The table is for reading: its numbers are the window's, a single's seven
+// digits, where the CSV and JSON keep every digit that reads back.
+TEST_F(CliTest, TheTableShowsNumbersAsTheWindowDoes)
+{
+    const CliRun r = run({"--steps", "3", "--lo-harmonics", "1", "--rf-harmonics", "1", "--sum-only",
+                          "--conversion-loss", "8.7", "--lo-power", "8.1", "--rf-power", "-5.3"});
+    EXPECT_NE(r.out.find("13.83333  0  1  sum          13.83333  no             -16.3\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("13.83333  1  1  sum          37.83333  yes                0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-2.9\n"), std::string::npos) << r.out;
+}
+
 TEST_F(CliTest, VersionIsOneLine)
 {
     const CliRun r = run({"--version"});
