@@ -89,6 +89,26 @@ TEST(Centring, TopLeftSplitsTheFreeSpaceEvenly)
     }
 }
 
+// The resizable windows start at their designed size, or smaller where that
+// would not fit in nine tenths of the screen's free area.
+TEST(Centring, StartSizeFitsTheScreen)
+{
+    struct Case {
+        const char* name;
+        QRect available;
+        QSize designed;
+        QSize expected;
+    } const cases[] = {
+        {"room to spare", {0, 0, 1920, 1170}, {1100, 640}, {1100, 640}},
+        {"a 1920 x 1080 screen at 200 %", {0, 0, 960, 540}, {1100, 640}, {864, 486}},
+        {"only too tall", {0, 0, 1280, 600}, {760, 640}, {760, 540}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(startSizeWithin(c.available, c.designed), c.expected);
+    }
+}
+
 class SingleWindowTest : public test::QtTest {
 protected:
     int made = 0;

@@ -4,6 +4,7 @@
 #include "field_text.h"
 #include "main_form.h"
 #include "numeric_check_rule.h"
+#include "screen_centring.h"
 #include "spur_chart_window.h"
 #include "step_command.h"
 
@@ -45,7 +46,7 @@ SpurChartWindow& SpurChartAccess::show()
         window_ = new SpurChartWindow(messages_, files_, &owner_);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setTargets(this, this);
-        window_->resize(1100, 640);
+        resizeWithinScreen(*window_, {1100, 640});
         window_->setAnalysis(session_.analysis());
         window_->setPointOnScreen(session_.pointOnScreen());
         showMarkers();

@@ -2,6 +2,7 @@
 
 #include "field_text.h"
 #include "product_readout.h"
+#include "screen_centring.h"
 #include "shortest_text.h"
 
 #include <QFileInfo>
@@ -85,7 +86,7 @@ SpurTableWindow::SpurTableWindow(QWidget* owner)
     lblTableRange->setWordWrap(true);
     layout->addWidget(lblTableRange);
     layout->addWidget(buildButtons());
-    resize(620, 480);
+    resizeWithinScreen(*this, {620, 480});
 }
 
 QWidget* SpurTableWindow::buildGrids()

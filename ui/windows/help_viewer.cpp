@@ -1,5 +1,7 @@
 #include "help_viewer.h"
 
+#include "screen_centring.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -43,7 +45,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
-    resize(760, 640);
+    resizeWithinScreen(*this, {760, 640});
 }
 
 bool HelpViewer::showFile(const QString& path)

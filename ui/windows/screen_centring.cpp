@@ -12,11 +12,31 @@ QPoint centredTopLeft(const QRect& screen, const QSize& outerSize)
             screen.top() + (screen.height() - outerSize.height()) / 2};
 }
 
-void centreOnScreen(QWidget& window)
+namespace {
+
+const QScreen* screenOf(const QWidget& window)
 {
     const QScreen* screen = window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QSize startSizeWithin(const QRect& available, const QSize& designed)
+{
+    constexpr int TenthsOfTheScreen = 9;
+    return designed.boundedTo(available.size() * TenthsOfTheScreen / 10);
+}
+
+void resizeWithinScreen(QWidget& window, const QSize& designed)
+{
+    const QScreen* screen = screenOf(window);
+    window.resize(screen ? startSizeWithin(screen->availableGeometry(), designed) : designed);
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = screenOf(window);
     if (!screen)
         return;
     // The platform window, made now if need be, knows the frame that the
