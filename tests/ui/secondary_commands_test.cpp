@@ -5,10 +5,12 @@
 #include "messages.h"
 #include "mixer_access.h"
 #include "mixer_window.h"
+#include "window_printer.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace orvex {
 namespace {
@@ -28,6 +30,23 @@ TEST_F(SecondaryCommandsTest, TheTitleBoxIsShownForAPrintoutAndKeepsItsText)
     QTest::mouseClick(form().chkUSERAREA, Qt::LeftButton);
     EXPECT_TRUE(form().txtUSERAREA->isVisible());
     EXPECT_EQ(form().txtUSERAREA->text(), "TITLE: Mixer B");
+}
+
+// The printout draws the title band for the paper's density, and the title
+// box, when shown, still stands on it.
+TEST_F(SecondaryCommandsTest, ThePrintedTitleBoxStandsOnTheTitleBand)
+{
+    constexpr qreal Scale = 3.0;
+    QLineEdit& title = *form().txtUSERAREA;
+    const QPoint inside = title.mapTo(window->centralWidget(), QPoint(title.width() - 4, title.height() / 2));
+    const auto printedAt = [&] {
+        return windowImage(*window, Scale).pixelColor(inside * Scale);
+    };
+    const QColor band = printedAt();
+    QTest::mouseClick(form().chkUSERAREA, Qt::LeftButton);
+    const QColor box = printedAt();
+    EXPECT_EQ(box, title.palette().color(QPalette::Base));
+    EXPECT_NE(box, band);
 }
 
 TEST_F(SecondaryCommandsTest, TheHelpMenuPointsToF1AndTheCaptions)

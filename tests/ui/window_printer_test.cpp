@@ -1,5 +1,6 @@
 #include "messages.h"
 #include "offscreen_app.h"
+#include "order_form_bitmap.h"
 #include "order_window.h"
 #include "scripted_message_sink.h"
 #include "window_printer.h"
@@ -100,6 +101,26 @@ TEST_F(PrintTest, OrderFormPrintMenuPrintsThroughItsPrinter)
     unplugged.findChild<QAction*>("mnuPrint")->trigger();
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown.front(), cannotPrintMessage());
+}
+
+// The printed image holds the order form's bitmap drawn for its own
+// density, as sharp as the form drawn at that size, not the screen's bitmap
+// enlarged; the screen keeps its own.
+TEST_F(PrintTest, PrintedPicturesAreDrawnForThePrintDensity)
+{
+    OrderWindow order(&sink, noPrinter);
+    constexpr qreal Scale = 3.0;
+    const QImage printed = windowImage(order, Scale).convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = orderFormBitmap(Scale).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), sharp.size());
+    int differing = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            differing += printed.pixel(x, y) != sharp.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    const auto* picture = order.findChild<QLabel*>("Picture1");
+    EXPECT_EQ(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
 }
 
 TEST_F(PrintTest, PrintedImageIsTheClientAreaWithoutTheMenuBar)

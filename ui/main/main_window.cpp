@@ -100,7 +100,8 @@ void MainWindow::buildClientArea()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_ = std::make_unique<MainForm>(*client_, *menuBar());
 
-    PixelRatioWatch::install(*form_->Picture1, [this] { showTitleBand(); });
+    form_->Picture1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PixelRatioWatch::install(*form_->Picture1, [this](qreal ratio) { return titleBand(ratio); });
 
     analyzer_ = new AnalyzerWidget(client_);
     analyzer_->setGeometry(twipsRect(AnalyzerRect.left, AnalyzerRect.top, AnalyzerRect.width, AnalyzerRect.height));
@@ -137,12 +138,11 @@ void MainWindow::watchFocus()
 // The band is a little wider than its box at 15 twips to the pixel: it is
 // drawn to fit the box, keeping its proportions, rather than cut off, at the
 // screen's pixel ratio.
-void MainWindow::showTitleBand()
+QImage MainWindow::titleBand(qreal ratio) const
 {
-    QLabel& picture = *form_->Picture1;
+    const QLabel& picture = *form_->Picture1;
     const QSizeF shown = QSizeF(TitleBitmapSize).scaled(QSizeF(picture.contentsRect().size()), Qt::KeepAspectRatio);
-    picture.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    picture.setPixmap(QPixmap::fromImage(titleBitmap(shown, picture.devicePixelRatioF())));
+    return titleBitmap(shown, ratio);
 }
 
 // F1 opens the help file; a click on a caption explains its control.

@@ -3,6 +3,7 @@
 #include "analysis_session.h"
 #include "analysis_setup.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <memory>
@@ -61,7 +62,7 @@ protected:
 
 private:
     void buildClientArea();
-    void showTitleBand();
+    QImage titleBand(qreal ratio) const;
     void keepNumbersWhole();
     void watchFocus();
     void offerHelp();

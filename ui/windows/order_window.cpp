@@ -32,9 +32,7 @@ OrderWindow::OrderWindow(MessageSink* sink, PrinterSource printers, QWidget* par
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
-    PixelRatioWatch::install(*picture, [picture] {
-        picture->setPixmap(QPixmap::fromImage(orderFormBitmap(picture->devicePixelRatioF())));
-    });
+    PixelRatioWatch::install(*picture, [](qreal ratio) { return orderFormBitmap(ratio); });
     picture->setFixedSize(OrderFormBitmapSize);
     setCentralWidget(picture);
 

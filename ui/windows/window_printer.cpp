@@ -1,6 +1,7 @@
 #include "window_printer.h"
 
 #include "messages.h"
+#include "pixel_ratio_watch.h"
 #include "twips.h"
 
 #include <QMainWindow>
@@ -55,6 +56,8 @@ QImage windowImage(QWidget& window, qreal scale)
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     area.render(&image);
+    QPainter painter(&image);
+    PixelRatioWatch::paintPicturesFor(area, painter, scale);
     return image;
 }
 
