@@ -27,9 +27,10 @@ Cells header(FreqUnit unit)
     return {"RF (" + u + ")", "N", "M", "kind", "frequency (" + u + ")", "in range", "level (dB)"};
 }
 
-// For reading, numbers as the window shows them: a single's seven digits
-// (13.83333, a level of -16.3 held as -16.3000002), not the export's exact
-// round-trip digits. A level past the single range keeps its own.
+// A level as the window shows it, its single's seven digits: -16.3, held as
+// -16.3000002, not the export's exact -16.300000190734863. One past the
+// single range keeps its own. (Frequencies are singles already, written in
+// their shortest exact digits.)
 std::string levelText(double level)
 {
     const float shown = toSingle(level);
@@ -38,11 +39,11 @@ std::string levelText(double level)
 
 Cells cellsOf(const SweepRow& row)
 {
-    return {singleToText(row.rf),
+    return {shortestText(row.rf),
             std::to_string(row.n),
             std::to_string(row.m),
             std::string(kindText(row.kind)),
-            singleToText(row.product.frequency),
+            shortestText(row.product.frequency),
             row.product.inDisplayRange ? "yes" : "no",
             row.level ? levelText(*row.level) : ""};
 }

@@ -124,11 +124,18 @@ std::variant<fs::path, FileError, WriteInPlace> writeBeside(const fs::path& file
 // Over the file's own bytes, so that it stays the same file: its owner,
 // group and every other name it has. Not whole or nothing; but written over
 // the old bytes before the length is set, a full disk fails only past them.
-std::optional<FileError> writeInPlace(const fs::path& file, std::string_view content)
+// Only the file looked at: a link or another file put in its place since is
+// refused.
+std::optional<FileError> writeInPlace(const fs::path& file, std::string_view content, const struct stat& looked)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return lastSystemError();
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || opened.st_dev != looked.st_dev || opened.st_ino != looked.st_ino) {
+        ::close(fd);
+        return FileError{"the file changed while it was being written"};
+    }
     std::optional<FileError> failed = writeAll(fd, content);
     if (!failed && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
         failed = lastSystemError();
@@ -263,7 +270,7 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     // A file with other names (hard links) is one file: renaming a new one
     // over this name would leave the others with the old content.
     if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1)
-        return writeInPlace(file, content);
+        return writeInPlace(file, content, old);
     // A replaced file keeps its permissions, owner and group: a private one
     // stays private, and a shared one stays shared.
     std::optional<Keeping> replaced;
@@ -273,7 +280,7 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     if (const auto* failed = std::get_if<FileError>(&written))
         return *failed;
     if (std::holds_alternative<WriteInPlace>(written))
-        return writeInPlace(file, content);
+        return writeInPlace(file, content, old);
     const fs::path& temporary = std::get<fs::path>(written);
     fs::rename(temporary, file, ec);
     if (ec) {

@@ -161,15 +161,23 @@ TEST_F(CliTest, TheTableAlignsTheRowsUnderTheirHeadings)
                      "    1000  1  0  sum                24  yes               -4\n");
 }
 
-// The table is for reading: its numbers are the window's, a single's seven
-// digits, where the CSV and JSON keep every digit that reads back.
-TEST_F(CliTest, TheTableShowsNumbersAsTheWindowDoes)
+// The table is for reading: levels as the window shows them, a single's
+// seven digits; frequencies, singles themselves, in their shortest exact
+// digits, never in exponent form, so that points 10 KHz apart at 12.5 GHz
+// stay apart.
+TEST_F(CliTest, TheTableShowsLevelsAsTheWindowDoesAndFrequenciesWhole)
 {
-    const CliRun r = run({"--steps", "3", "--lo-harmonics", "1", "--rf-harmonics", "1", "--sum-only",
-                          "--conversion-loss", "8.7", "--lo-power", "8.1", "--rf-power", "-5.3"});
-    EXPECT_NE(r.out.find("13.83333  0  1  sum          13.83333  no             -16.3\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("13.83333  1  1  sum          37.83333  yes                0\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("-2.9\n"), std::string::npos) << r.out;
+    const CliRun levels = run({"--steps", "3", "--lo-harmonics", "1", "--rf-harmonics", "1", "--sum-only",
+                               "--conversion-loss", "8.7", "--lo-power", "8.1", "--rf-power", "-5.3"});
+    EXPECT_NE(levels.out.find("13.833333  0  1  sum         13.833333  no             -16.3\n"), std::string::npos)
+        << levels.out;
+    EXPECT_NE(levels.out.find("-2.9\n"), std::string::npos) << levels.out;
+
+    const CliRun kilohertz = run({"--steps", "4", "--lo-harmonics", "0", "--rf-harmonics", "1", "--unit", "KHz",
+                                  "--lo", "24000000", "--rf-start", "12500000", "--rf-stop", "12500040",
+                                  "--display-start", "0", "--display-stop", "50000000", "--sum-only"});
+    EXPECT_NE(kilohertz.out.find("12500010  0  1  sum          12500010  yes"), std::string::npos) << kilohertz.out;
+    EXPECT_EQ(kilohertz.out.find("E+"), std::string::npos) << kilohertz.out;
 }
 
 TEST_F(CliTest, VersionIsOneLine)

@@ -256,6 +256,23 @@ TEST_F(SpurTableTest, ReferencePowersTheFileLacksAreAskedFor)
     EXPECT_EQ(table.txtRefLOPower->text(), "8") << "the reference in force stays";
 }
 
+// Return in a reference field rewrites it, and the caret stays where the
+// typing left it, at the end, for typing on.
+TEST_F(SpurTableTest, ReturnInAReferenceFieldKeepsTheCaretAtTheEnd)
+{
+    load(DataFileExample);
+    SpurTableWindow& table = *window->spurTable().window();
+    table.activateWindow();
+    // Qt counts the owner active too: wait for the table window itself.
+    ASSERT_TRUE(QTest::qWaitFor([&table] { return QApplication::activeWindow() == &table; }));
+    QTest::mouseClick(table.txtRefRFPower, Qt::LeftButton);
+    table.txtRefRFPower->setText("-12");
+    ASSERT_TRUE(table.txtRefRFPower->hasFocus());
+    QTest::keyClick(table.txtRefRFPower, Qt::Key_Return);
+    EXPECT_EQ(cell(*table.grdSpurLevels, 2, 1), "-53.0") << "the reference was taken";
+    EXPECT_EQ(table.txtRefRFPower->cursorPosition(), table.txtRefRFPower->text().size());
+}
+
 // A power taken from the drive shows whole: Return in its field, with
 // nothing typed, leaves the reference as it was.
 TEST_F(SpurTableTest, AReferenceFromTheDriveReadsBackExactly)

@@ -7,7 +7,10 @@ namespace orvex {
 void writeField(QLineEdit& field, const QString& text)
 {
     field.setText(text);
-    field.setCursorPosition(0);
+    // Not under the user's caret: a field being typed in keeps it where
+    // setText leaves it, at the end.
+    if (!field.hasFocus())
+        field.setCursorPosition(0);
 }
 
 } // namespace orvex

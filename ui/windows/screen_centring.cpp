@@ -43,7 +43,8 @@ void centreOnScreen(QWidget& window)
     // window system will put round the client area; move() places the
     // frame's corner. Not for a window with an owner: making it native
     // makes every child of the owner a window-system window of its own too,
-    // which slows the owner's start and paint and changes nothing seen.
+    // which slows the owner's start and paint; and on X11 the frame of a
+    // window not yet shown is not known anyway.
     if (!window.parentWidget())
         window.winId();
     window.move(centredTopLeft(screen->geometry(), window.frameGeometry().size()));
