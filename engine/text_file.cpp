@@ -63,33 +63,28 @@ std::optional<FileError> writeInto(const fs::path& file, std::string_view conten
     return writeAndClose(fd, content);
 }
 
-// What a replaced file keeps: its permissions, owner and group.
-struct Keeping {
-    mode_t mode;
-    uid_t owner;
-    gid_t group;
-};
-
 // The file itself is written over in place: a file beside it could not take
 // its owner or group (another user's file, shared through its group), or the
 // folder takes no new file.
 struct WriteInPlace {};
 
-bool keepOwner(int fd, const Keeping& keep)
+bool keepOwner(int fd, const struct stat& replaced)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0)
         return false;
-    return (made.st_uid == keep.owner && made.st_gid == keep.group) || ::fchown(fd, keep.owner, keep.group) == 0;
+    return (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid) ||
+           ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
 }
 
 // The new content in a file of its own beside the target, made for this
 // write alone (no other file or link of that name is opened). In place of
-// a file, it is its owner's alone until written, then takes that file's
-// owner, group and mode; a new file has the mode the umask gives it from
-// the start.
+// a file (`replaced`, as looked at), it is its owner's alone until written,
+// then takes that file's owner, group and mode: a private one stays private,
+// a shared one shared. A new file has the mode the umask gives it from the
+// start.
 std::variant<fs::path, FileError, WriteInPlace> writeBeside(const fs::path& file, std::string_view content,
-                                                            const std::optional<Keeping>& replaced)
+                                                            const struct stat* replaced)
 {
     std::random_device seed;
     std::mt19937 pick(seed());
@@ -109,7 +104,7 @@ std::variant<fs::path, FileError, WriteInPlace> writeBeside(const fs::path& file
             return WriteInPlace{};
         }
         std::optional<FileError> failed = writeAll(fd, content);
-        if (!failed && replaced && ::fchmod(fd, replaced->mode) != 0)
+        if (!failed && replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0)
             failed = lastSystemError();
         if (::close(fd) != 0 && !failed)
             failed = lastSystemError();
@@ -265,18 +260,14 @@ std::optional<FileError> writeFileAtomically(const fs::path& path, std::string_v
     // leaves it: the rename would need only the folder to be writable.
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && S_ISREG(old.st_mode) && ::access(file.c_str(), W_OK) != 0)
+    const bool regular = exists && S_ISREG(old.st_mode);
+    if (regular && ::access(file.c_str(), W_OK) != 0)
         return lastSystemError();
     // A file with other names (hard links) is one file: renaming a new one
     // over this name would leave the others with the old content.
-    if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1)
+    if (regular && old.st_nlink > 1)
         return writeInPlace(file, content, old);
-    // A replaced file keeps its permissions, owner and group: a private one
-    // stays private, and a shared one stays shared.
-    std::optional<Keeping> replaced;
-    if (exists)
-        replaced = Keeping{static_cast<mode_t>(old.st_mode & 07777), old.st_uid, old.st_gid};
-    const auto written = writeBeside(file, content, replaced);
+    const auto written = writeBeside(file, content, exists ? &old : nullptr);
     if (const auto* failed = std::get_if<FileError>(&written))
         return *failed;
     if (std::holds_alternative<WriteInPlace>(written))
