@@ -51,11 +51,11 @@ void ChartOptions::addTo(CLI::App& app)
                               "print the IF centres, from --if-from to --if-to, at which no spur falls into the IF "
                               "band for any RF in the band, with the LO each implies, as CSV (--format csv only)");
     bands->excludes(plan);
-    app.add_option("--threshold", threshold_,
+    thresholdOption_ = app.add_option("--threshold", threshold_,
                    "level in dB at and above which a product is a spur, for --free-bands and --if-plan "
                    "(default -100)")
         ->type_name("DB");
-    app.add_flag("--known-levels-only", knownLevelsOnly_,
+    knownLevelsOnlyOption_ = app.add_flag("--known-levels-only", knownLevelsOnly_,
                  "a product without a level (beyond the level model) is no spur; by default it is one");
     app.add_option("--if-bandwidth", bandwidth_, "IF bandwidth: the IF band is the centre -+ half of it")
         ->type_name("BW")
@@ -72,6 +72,16 @@ void ChartOptions::addTo(CLI::App& app)
 bool ChartOptions::chosen() const
 {
     return freeBands_ || ifPlan_;
+}
+
+std::optional<InputFault> ChartOptions::misplaced() const
+{
+    if (chosen())
+        return std::nullopt;
+    for (const CLI::Option* option : {thresholdOption_, knownLevelsOnlyOption_})
+        if (option->count() > 0)
+            return InputFault{option->get_name() + " requires --free-bands or --if-plan"};
+    return std::nullopt;
 }
 
 std::variant<std::string, InputFault> ChartOptions::render(const Analysis& analysis) const

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -21,6 +22,10 @@ public:
     // True when either was asked for: then this, not the sweep, is printed.
     bool chosen() const;
 
+    // A fault naming --threshold or --known-levels-only given without either:
+    // the sweep has no threshold, and a setting it ignores must not pass quietly.
+    std::optional<InputFault> misplaced() const;
+
     // The CSV for the solved setup, or a fault naming the option.
     std::variant<std::string, InputFault> render(const Analysis& analysis) const;
 
@@ -31,6 +36,8 @@ private:
     bool ifPlan_ = false;
     std::string threshold_ = "-100";
     bool knownLevelsOnly_ = false;
+    CLI::Option* thresholdOption_ = nullptr;
+    CLI::Option* knownLevelsOnlyOption_ = nullptr;
     std::string bandwidth_;
     std::string loSide_;
     std::string ifFrom_;

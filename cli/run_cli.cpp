@@ -110,6 +110,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return badInput(err, fault->message);
     if (chartOptions.chosen() && outputOptions.formatGiven() && std::get<OutputFormat>(format) != OutputFormat::Csv)
         return badInput(err, "--format: --free-bands and --if-plan print CSV only");
+    if (const auto fault = chartOptions.misplaced())
+        return badInput(err, fault->message);
     auto setup = setupOptions.resolve();
     if (const auto* fault = std::get_if<InputFault>(&setup))
         return badInput(err, fault->message);

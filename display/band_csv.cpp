@@ -10,12 +10,13 @@ namespace {
 // A value that is a single, as every solved RF point is, in the shortest
 // digits that read back to that single, as the sweep export writes it: 12.3,
 // not 12.3000001907349, and a crossing at 11765433 whole. Any other (a
-// crossing worked out in double) in fifteen digits.
+// crossing worked out in double) in the shortest digits that read back to
+// that double: rounded to fifteen, 40/3 would put a band's start on its spur.
 std::string number(double value)
 {
     value += 0.0; // no "-0"
     const float single = toSingle(value);
-    return static_cast<double>(single) == value ? shortestText(single) : doubleToPlainText(value);
+    return static_cast<double>(single) == value ? shortestText(single) : shortestText(value);
 }
 
 } // namespace

@@ -204,6 +204,49 @@ void incrementDecimal(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// The number of `digits` significant digits next to the value's nearest
+// one, one step in the last place further from zero (outward) or nearer.
+std::optional<double> neighbourDecimal(double value, int digits, bool outward)
+{
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1);
+    if (ec != std::errc{}) {
+        return std::nullopt;
+    }
+    // d.ddde+XX: the digits as one whole number, scaled by the exponent.
+    const std::string_view text(buffer, end);
+    const std::size_t e = text.find('e');
+    std::string mantissaText(text.substr(0, e));
+    mantissaText.erase(std::remove(mantissaText.begin(), mantissaText.end(), '.'), mantissaText.end());
+    std::int64_t mantissa = 0;
+    std::from_chars(mantissaText.data(), mantissaText.data() + mantissaText.size(), mantissa);
+    std::string_view exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    std::int64_t lowest = 1; // the decade's first mantissa, 10^(digits-1)
+    for (int i = 1; i < digits; ++i) {
+        lowest *= 10;
+    }
+    mantissa += outward ? 1 : -1;
+    if (mantissa == 10 * lowest) {
+        mantissa = lowest;
+        ++exponent;
+    } else if (mantissa < lowest) {
+        mantissa = 10 * lowest - 1;
+        --exponent;
+    }
+    std::string neighbour = value < 0 ? "-" : "";
+    neighbour += std::to_string(mantissa);
+    neighbour += 'e';
+    neighbour += std::to_string(exponent - (digits - 1));
+    return readStrict(neighbour);
+}
+
 } // namespace
 
 std::optional<double> readStrict(std::string_view text)
@@ -283,6 +326,18 @@ std::string doubleToPlainText(double value)
         text = generalText(value, 17);
     }
     return text;
+}
+
+std::string generalTextRounded(double value, int digits, RoundTo side)
+{
+    const std::string nearest = generalText(value, digits);
+    const std::optional<double> shown = readStrict(nearest);
+    if (!shown || !std::isfinite(value) || (side == RoundTo::Above ? *shown >= value : *shown <= value)) {
+        return nearest;
+    }
+    // Above a positive value is further from zero, above a negative nearer.
+    const std::optional<double> neighbour = neighbourDecimal(value, digits, (side == RoundTo::Above) == (value > 0));
+    return neighbour ? generalText(*neighbour, digits) : nearest;
 }
 
 std::string formatFixed2Text(std::string_view numberText)

@@ -38,6 +38,13 @@ float toSingle(double value);
 // the non-finite values read "inf", "-inf" and "nan".
 std::string singleToText(float value);
 
+// `value` in at most `digits` significant digits, written as singleToText
+// writes seven, rounded not to the nearest such number but to the nearest on
+// one side of the value (or the value itself): a free band's start shown
+// rounded up and its stop rounded down lie inside the band, not on a spur.
+enum class RoundTo { Above, Below };
+std::string generalTextRounded(double value, int digits, RoundTo side);
+
 // A double as plain decimal text with up to 15 significant digits, for values
 // written back into fields: 36.5, 37, -1. A finite value always reads back:
 // the few largest doubles, whose 15 digits would round past the double range,

@@ -361,7 +361,7 @@ TEST(BandCsvTest, FreeBandsAndZones)
     const BandSetup band = *bandSetup(std::get<Analysis>(analyse(setup)));
     EXPECT_EQ(freeBandsCsv(freeBands(band, SpurCriteria{})),
               "start,stop,width,closed_below_by,closed_above_by\n"
-              "13.3333333333333,14,0.666666666666666,0x3 sum,4x4 difference\n");
+              "13.333333333333334,14,0.6666666666666661,0x3 sum,4x4 difference\n");
     EXPECT_EQ(freeBandsCsv({}), "start,stop,width,closed_below_by,closed_above_by\n");
     // The band's ends are its single-precision RF points, written as the
     // window writes them; their difference is a single too.

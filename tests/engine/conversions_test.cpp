@@ -314,6 +314,44 @@ TEST(DoubleToPlainText, FifteenSignificantDigits)
     }
 }
 
+// An edge shown rounded to its side never lies past the value: 13.33333 for
+// 40/3 as a band's start would put the start on the spur that closes it.
+TEST(GeneralTextRounded, NearestDigitsOnTheAskedSide)
+{
+    struct Case {
+        double value;
+        int digits;
+        RoundTo side;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {40.0 / 3, 7, RoundTo::Above, "13.33334"},
+        {40.0 / 3, 7, RoundTo::Below, "13.33333"},
+        {-40.0 / 3, 7, RoundTo::Above, "-13.33333"},
+        {-40.0 / 3, 7, RoundTo::Below, "-13.33334"},
+        {12.5, 7, RoundTo::Above, "12.5"}, // exact: no step
+        {12.5, 7, RoundTo::Below, "12.5"},
+        {9.99999999, 7, RoundTo::Below, "9.999999"}, // nearest is 10, a decade up
+        {10.0000001, 7, RoundTo::Below, "10"},
+        {0.99999999, 7, RoundTo::Above, "1"},
+        {1.00000001, 7, RoundTo::Above, "1.000001"},
+        {1.0000000001, 7, RoundTo::Below, "1"},
+        {0.99999999, 7, RoundTo::Below, "0.9999999"},
+        {9.9999999, 7, RoundTo::Above, "10"},
+        {40e6 / 3, 7, RoundTo::Above, "1.333334E+07"},
+        {2.0 / 3 * 1e-5, 7, RoundTo::Below, "6.666666E-06"},
+        {1e300 / 3, 15, RoundTo::Above, "3.33333333333334E+299"},
+        {0, 7, RoundTo::Above, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string text = generalTextRounded(c.value, c.digits, c.side);
+        EXPECT_EQ(text, c.expected);
+        const double shown = *readStrict(text);
+        EXPECT_TRUE(c.side == RoundTo::Above ? shown >= c.value : shown <= c.value);
+    }
+}
+
 // ---- "##0.00" -------------------------------------------------------------
 
 struct Fixed2Case {

@@ -175,6 +175,21 @@ TEST_F(SpurChartWindowTest, ThresholdSpinAndSliderMoveTheBandsTogether)
     EXPECT_EQ(window->spnThreshold->value(), -190);
 }
 
+// The band from 40/3 (where 3 x RF leaves the range at 40) to 14: its start
+// to the nearest seven digits, 13.33333, would put 3 x RF at 39.99999, in range.
+TEST_F(SpurChartWindowTest, BandEdgesAreShownRoundedIntoTheBand)
+{
+    AnalysisSetup setup;
+    setup.dispStart = "36";
+    setup.dispStop = "40";
+    const Analysis narrow = std::get<Analysis>(analyse(setup));
+    window->setAnalysis(&narrow);
+    ASSERT_EQ(bandRows(), 1);
+    EXPECT_EQ(bandCell(0, 0), "13.33334");
+    EXPECT_EQ(bandCell(0, 1), "14");
+    EXPECT_EQ(bandCell(0, 2), "0.6666667");
+}
+
 TEST_F(SpurChartWindowTest, KnownLevelsOnlyLetsProductsWithoutLevelsGo)
 {
     const Analysis wider = analysisOf("6", "6");
@@ -309,6 +324,33 @@ TEST_F(SpurChartWindowTest, UseThisPlanWritesTheChosenZone)
     EXPECT_EQ(p.lblPlanStatus->text(), "Please use numeric values for the IF bandwidth and range.");
 }
 
+// A solve at higher harmonics is planned at them, unless the user has set
+// the planner's own; the RF band's defaults follow the solve the same way.
+TEST_F(SpurChartWindowTest, PlannerInputsFollowEachSolveUntilSet)
+{
+    PlannerTab& p = *window->planner;
+    EXPECT_EQ(p.spnPlanN->value(), 6);
+    EXPECT_EQ(p.spnPlanM->value(), 5);
+    const Analysis wider = analysisOf("12", "12");
+    window->setAnalysis(&wider);
+    EXPECT_EQ(p.spnPlanN->value(), 12);
+    EXPECT_EQ(p.spnPlanM->value(), 12);
+
+    p.spnPlanM->setValue(3);
+    p.txtIfBandwidth->setText("1");
+    AnalysisSetup moved;
+    moved.rfStart = "20";
+    moved.rfStop = "22";
+    moved.loHarmonics = "8";
+    moved.rfHarmonics = "7";
+    const Analysis other = std::get<Analysis>(analyse(moved));
+    window->setAnalysis(&other);
+    EXPECT_EQ(p.spnPlanN->value(), 8);
+    EXPECT_EQ(p.spnPlanM->value(), 3) << "the user's value stays";
+    EXPECT_EQ(p.txtIfBandwidth->text(), "1");
+    EXPECT_EQ(p.txtIfTo->text(), "63") << "three times the new band's centre";
+}
+
 // The planner reads doubles: a centre past a single's range is shown as typed,
 // not as "inf", and a plan the main window cannot take is said to be so.
 TEST_F(SpurChartWindowTest, PlansBeyondSinglePrecisionShowTheirNumbers)
@@ -387,6 +429,23 @@ TEST_F(SpurChartWindowTest, ExportsPicturesAndCsvThroughTheChosenFile)
     files.answer.clear(); // cancelled: nothing happens
     window->mnuExportCsv->trigger();
     EXPECT_EQ(sink.shown.size(), 2u);
+}
+
+// With no list to write, a header-only file would read as "nothing free":
+// the export says why there is none and asks for no file.
+TEST_F(SpurChartWindowTest, CsvExportWithoutAListSaysWhy)
+{
+    window->tabViews->setCurrentWidget(window->planner);
+    window->planner->txtIfBandwidth->setText("-1");
+    window->mnuExportCsv->trigger();
+    window->tabViews->setCurrentIndex(0); // the chart
+    window->setAnalysis(nullptr);
+    window->mnuExportCsv->trigger();
+
+    EXPECT_TRUE(files.requests.empty());
+    ASSERT_EQ(sink.shown.size(), 2u);
+    EXPECT_EQ(sink.shown[0].text, "Nothing to export. The IF bandwidth cannot be below 0.");
+    EXPECT_EQ(sink.shown[1].text, "Nothing to export. Solve the matrix to see its spurs here.");
 }
 
 TEST_F(SpurChartWindowTest, PrintsThroughTheWindowPrinter)

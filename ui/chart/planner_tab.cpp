@@ -44,6 +44,14 @@ QString number(double value)
                                                                              : singleToText(single));
 }
 
+// A zone's edge rounded into the zone, in the same digits: a centre or LO
+// typed from it lies on the free side of the spur that closes the zone.
+QString edge(double value, RoundTo side)
+{
+    const bool beyondSingle = std::isinf(toSingle(value)) && std::isfinite(value);
+    return QString::fromStdString(generalTextRounded(value, beyondSingle ? 15 : 7, side));
+}
+
 QLineEdit* field(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
@@ -137,23 +145,40 @@ void PlannerTab::setSource(const std::optional<Interval>& band, const ProductLev
 {
     band_ = band;
     levels_ = levels;
-    if (band && !defaulted_)
-        fillDefaults(*band, nMax, mMax);
+    if (band)
+        fillDefaults(defaultsFor(*band, nMax, mMax));
     replan();
 }
 
 // The IF band carries the whole RF band; the centres searched run from 0 to
-// twice the RF band's centre (three times, up-converting).
-void PlannerTab::fillDefaults(const Interval& band, int nMax, int mMax)
+// three times the RF band's centre, which holds up-conversion's IF as well.
+PlannerTab::Defaults PlannerTab::defaultsFor(const Interval& band, int nMax, int mMax)
 {
-    defaulted_ = true;
-    const QSignalBlocker b1(txtIfBandwidth), b2(txtIfFrom), b3(txtIfTo), b4(spnPlanN), b5(spnPlanM);
     const double centre = (band.from + band.to) / 2;
-    writeField(*txtIfBandwidth, number(band.width() > 0 ? band.width() : 1));
-    writeField(*txtIfFrom, QStringLiteral("0"));
-    writeField(*txtIfTo, number(3 * centre));
-    spnPlanN->setValue(std::max(0, nMax));
-    spnPlanM->setValue(std::max(0, mMax));
+    return {number(band.width() > 0 ? band.width() : 1), QStringLiteral("0"), number(3 * centre), std::max(0, nMax),
+            std::max(0, mMax)};
+}
+
+// A field still holding the last default takes the new one: a new solve at
+// higher harmonics must not be planned at the old ones. A field the user set
+// keeps its value.
+void PlannerTab::fillDefaults(const Defaults& next)
+{
+    const QSignalBlocker b1(txtIfBandwidth), b2(txtIfFrom), b3(txtIfTo), b4(spnPlanN), b5(spnPlanM);
+    const auto follows = [this](auto current, auto Defaults::*field) {
+        return !defaults_ || current == (*defaults_).*field;
+    };
+    if (follows(txtIfBandwidth->text(), &Defaults::bandwidth))
+        writeField(*txtIfBandwidth, next.bandwidth);
+    if (follows(txtIfFrom->text(), &Defaults::from))
+        writeField(*txtIfFrom, next.from);
+    if (follows(txtIfTo->text(), &Defaults::to))
+        writeField(*txtIfTo, next.to);
+    if (follows(spnPlanN->value(), &Defaults::n))
+        spnPlanN->setValue(next.n);
+    if (follows(spnPlanM->value(), &Defaults::m))
+        spnPlanM->setValue(next.m);
+    defaults_ = next;
 }
 
 void PlannerTab::setCriteria(const SpurCriteria& criteria)
@@ -225,7 +250,8 @@ void PlannerTab::showZones()
         lstPlanZones->setRowCount(static_cast<int>(zones.size()));
         for (int row = 0; row < static_cast<int>(zones.size()); ++row) {
             const PlanZone& z = zones[static_cast<std::size_t>(row)];
-            const QString texts[] = {number(z.ifCentre.from), number(z.ifCentre.to), number(z.lo.from), number(z.lo.to),
+            const QString texts[] = {edge(z.ifCentre.from, RoundTo::Above), edge(z.ifCentre.to, RoundTo::Below),
+                                     edge(z.lo.from, RoundTo::Above), edge(z.lo.to, RoundTo::Below),
                                      QString::fromStdString(productText(z.below)),
                                      QString::fromStdString(productText(z.above))};
             for (int col = 0; col < static_cast<int>(std::size(texts)); ++col)

@@ -31,7 +31,8 @@ public:
     explicit PlannerTab(QWidget* parent = nullptr);
 
     // The solved RF band (none before a solve or when it has no point), its
-    // levels and harmonic limits. The inputs get defaults from the first band.
+    // levels and harmonic limits. Each input follows the solve's defaults
+    // until the user changes it.
     void setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax);
     void setCriteria(const SpurCriteria& criteria);
     // Where "Use this plan" writes; null disables it.
@@ -53,7 +54,12 @@ public:
 
 private:
     void buildControls();
-    void fillDefaults(const Interval& band, int nMax, int mMax);
+    struct Defaults {
+        QString bandwidth, from, to;
+        int n = 0, m = 0;
+    };
+    static Defaults defaultsFor(const Interval& band, int nMax, int mMax);
+    void fillDefaults(const Defaults& next);
     void replan();
     std::optional<PlanRequest> readRequest();
     void showZones();
@@ -66,7 +72,7 @@ private:
     SpurCriteria criteria_;
     PlanTarget* target_ = nullptr;
     std::optional<IfPlan> plan_;
-    bool defaulted_ = false;
+    std::optional<Defaults> defaults_; // as last written, to tell them from the user's
 };
 
 } // namespace orvex

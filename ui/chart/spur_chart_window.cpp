@@ -42,6 +42,13 @@ QString number(double value)
     return QString::fromStdString(singleToText(toSingle(value)));
 }
 
+// A band's edge in seven digits rounded into the band: the number shown lies
+// on the free side of the spur that closes it, as an RF typed from it must.
+QString edge(double value, RoundTo side)
+{
+    return QString::fromStdString(generalTextRounded(value, 7, side));
+}
+
 Message exportFailedMessage(const QString& path, const std::string& reason = {})
 {
     return {"Orvex", "The file " + shownPath(path) + " could not be written" + (reason.empty() ? "" : ": " + reason) + ".",
@@ -289,7 +296,7 @@ void SpurChartWindow::showBands()
     lstFreeBands->setRowCount(static_cast<int>(bands.size()));
     for (int row = 0; row < static_cast<int>(bands.size()); ++row) {
         const FreeBand& b = bands[static_cast<std::size_t>(row)];
-        const QString texts[] = {number(b.rf.from), number(b.rf.to), number(b.rf.width()),
+        const QString texts[] = {edge(b.rf.from, RoundTo::Above), edge(b.rf.to, RoundTo::Below), number(b.rf.width()),
                                  QString::fromStdString(productText(b.below)),
                                  QString::fromStdString(productText(b.above))};
         for (int col = 0; col < static_cast<int>(std::size(texts)); ++col)
@@ -325,8 +332,17 @@ void SpurChartWindow::paintPicture(QPainter& painter, const QRectF& target) cons
 std::string SpurChartWindow::csv() const
 {
     if (tabViews->currentWidget() == planner)
-        return planner->plan() ? planZonesCsv(*planner->plan()) : planZonesCsv(IfPlan{});
-    return freeBandsCsv(content_ ? content_->bands : std::vector<FreeBand>{});
+        return planZonesCsv(*planner->plan());
+    return freeBandsCsv(content_->bands);
+}
+
+// Before a solve, or while the planner refuses its inputs, there is no list:
+// a file with only the header would read as "no free band" or "no free zone".
+std::optional<QString> SpurChartWindow::whyNoCsv() const
+{
+    if (tabViews->currentWidget() == planner)
+        return planner->plan() ? std::nullopt : std::optional(planner->lblPlanStatus->text());
+    return content_ ? std::nullopt : std::optional(lblChartStatus->text());
 }
 
 void SpurChartWindow::exportPicture()
@@ -350,6 +366,11 @@ void SpurChartWindow::exportPicture()
 
 void SpurChartWindow::exportCsv()
 {
+    if (const std::optional<QString> why = whyNoCsv()) {
+        messages_.show({"Orvex", "Nothing to export. " + why->toStdString(), MessageIcon::Information,
+                        MessageButtons::Ok});
+        return;
+    }
     const QString path = files_->chooseToSave({QStringLiteral("Export CSV"),
                                                QStringLiteral("Comma-separated values (*.csv)"), QString(),
                                                QStringLiteral("csv")});

@@ -63,6 +63,7 @@ public:
     // The current tab's picture and CSV, as the File menu writes them.
     void paintPicture(QPainter& painter, const QRectF& target) const;
     std::string csv() const;
+    std::optional<QString> whyNoCsv() const;
 
     QDoubleSpinBox* spnThreshold;
     QSlider* sldThreshold;
