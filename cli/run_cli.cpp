@@ -121,6 +121,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (const auto* fault = std::get_if<InputFault>(&analysis))
         return badInput(err, fault->message);
 
+    for (const std::string& note : tableOptions.assumedReferences())
+        err << ProgramName << ": note: " << printable(note) << '\n';
     if (const auto warning = TableOptions::rangeWarning(std::get<AnalysisSetup>(setup)))
         err << ProgramName << ": warning: " << *warning << '\n';
 

@@ -33,7 +33,7 @@ std::optional<InputFault> TableOptions::readReference(CLI::Option* option, const
     return std::nullopt;
 }
 
-std::optional<InputFault> TableOptions::apply(AnalysisSetup& setup) const
+std::optional<InputFault> TableOptions::apply(AnalysisSetup& setup)
 {
     std::optional<double> rf;
     std::optional<double> lo;
@@ -51,7 +51,17 @@ std::optional<InputFault> TableOptions::apply(AnalysisSetup& setup) const
         // A power the setup does not hold as a number is reported with the
         // setup's own fields; the table is not solved with it.
         const ImtReference applied{readStrict(setup.rfPower).value_or(0), readStrict(setup.loPower).value_or(0)};
-        setup.levelSource = LevelSource(loadedTable(std::get<ImtTable>(read), applied, file_));
+        const ImtTable& table = std::get<ImtTable>(read);
+        setup.levelSource = LevelSource(loadedTable(table, applied, file_));
+        const auto assume = [&](const char* key, const char* option, const char* power, double value) {
+            assumed_.push_back("--imt " + file_ + " names no " + key + ": its levels are taken as measured at the " +
+                               power + " power in use, " + doubleToPlainText(value) + " dBm (" + option +
+                               " gives the power it was measured at)");
+        };
+        if (!table.rfPower && !rf)
+            assume("RF_POWER", "--imt-rf-power", "RF", applied.rfPower);
+        if (!table.loPower && !lo)
+            assume("LO_POWER", "--imt-lo-power", "LO", applied.loPower);
     }
     if (!rf && !lo)
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvex::cli {
 
@@ -20,7 +21,11 @@ public:
 
     // Puts the table into the setup (read after the setup file and the
     // other options, whose powers stand in for a reference the file lacks).
-    std::optional<InputFault> apply(AnalysisSetup& setup) const;
+    std::optional<InputFault> apply(AnalysisSetup& setup);
+
+    // What apply took for a reference power the file leaves out and no
+    // option gave: the window asks for it, the command line says it.
+    const std::vector<std::string>& assumedReferences() const { return assumed_; }
 
     // The warning for a table driven outside its measured range, if it is.
     static std::optional<std::string> rangeWarning(const AnalysisSetup& setup);
@@ -35,6 +40,7 @@ private:
     CLI::Option* rfPowerOption_ = nullptr;
     std::string loPower_;
     CLI::Option* loPowerOption_ = nullptr;
+    std::vector<std::string> assumed_;
 };
 
 } // namespace orvex::cli

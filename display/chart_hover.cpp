@@ -21,7 +21,7 @@ std::string crossingLine(const char* edge, double frequency, const FrequencyLine
 std::string levelLine(const LeveledLine& line, const SpurCriteria& criteria)
 {
     if (!line.level)
-        return "No level (beyond the level model)";
+        return "No level (beyond the level model, or not measured in the spur table)";
     std::string text = "Level " + singleToText(toSingle(*line.level)) + " dB";
     if (line.line.id.isWanted())
         return text + " (wanted output)";

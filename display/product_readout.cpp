@@ -2,7 +2,6 @@
 
 #include "conversions.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace orvex {
@@ -13,12 +12,9 @@ std::string levelTenths(double value)
     // digits: a level held as -16.1499996 is shown as -16.15, so -16.2.
     if (const float shown = toSingle(value); std::isfinite(shown))
         return formatFixedText(singleToText(shown), 1);
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (ec != std::errc())
-        return singleToText(toSingle(value));
-    std::string text(buffer, end);
-    return text == "-0.0" ? "0.0" : text;
+    // Beyond the single's range (a reference typed as 1e300), tenths mean
+    // nothing: the level as the exports write it, not "inf".
+    return doubleToPlainText(value);
 }
 
 namespace {

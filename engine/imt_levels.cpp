@@ -13,7 +13,7 @@ ProductLevels tableLevels(const ImtTable& table, double rfReference, double rfPo
     for (int n = 0; n <= MaxHarmonic; ++n)
         for (int m = 0; m <= MaxHarmonic; ++m)
             if (const auto t = table.suppression(m, n); t && (n != 0 || m != 0))
-                levels.db[n][m] = -*t + (m == 1 ? 0.0 : (m - 1) * rise);
+                levels.db[n][m] = -*t + (m == 1 ? 0.0 : (m - 1) * rise) + 0.0; // no -0 in the exports
     return levels;
 }
 

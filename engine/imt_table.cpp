@@ -70,39 +70,60 @@ std::string quoted(std::string_view token)
 // The words of a line. Blanks and tabs run together; a comma separates two
 // entries, so an empty one beside a comma is a fault. One word more than a
 // row may hold is kept; `overflow` tells that there were more still.
+// `decimalComma` holds "99,5" where a comma stands between two digits in a
+// line whose entries are otherwise parted by blanks or tabs: what a
+// spreadsheet writes in a locale with decimal commas, which would read as
+// twice the columns.
 struct Words {
     std::array<std::string_view, ImtMaxSize + 1> word{};
     int count = 0;
     bool overflow = false;
     bool emptyEntry = false;
+    std::string_view decimalComma;
 };
+
+bool isDigitAt(std::string_view line, std::size_t i)
+{
+    return i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]));
+}
 
 Words splitWords(std::string_view line)
 {
     Words words;
     bool entrySinceComma = false;
     bool afterComma = false;
+    bool blanksOnlyBetween = false; // two entries parted by blanks or tabs alone
+    std::string_view digitComma;    // the first "9,5"
+    std::size_t wordStart = 0;
     std::size_t i = 0;
     while (i < line.size()) {
         if (isBlank(line[i])) {
             ++i;
         } else if (line[i] == ',') {
             words.emptyEntry = words.emptyEntry || !entrySinceComma;
+            if (digitComma.empty() && i > 0 && isDigitAt(line, i - 1) && isDigitAt(line, i + 1)) {
+                const std::size_t end = std::min(line.find_first_of(Separators, i + 1), line.size());
+                digitComma = line.substr(wordStart, end - wordStart);
+            }
             entrySinceComma = false;
             afterComma = true;
             ++i;
         } else {
             const std::size_t end = std::min(line.find_first_of(Separators, i), line.size());
+            blanksOnlyBetween = blanksOnlyBetween || (words.count > 0 && entrySinceComma);
             if (words.count == static_cast<int>(words.word.size()))
                 words.overflow = true;
             else
                 words.word[words.count++] = line.substr(i, end - i);
             entrySinceComma = true;
             afterComma = false;
+            wordStart = i;
             i = end;
         }
     }
     words.emptyEntry = words.emptyEntry || afterComma;
+    if (blanksOnlyBetween)
+        words.decimalComma = digitComma;
     return words;
 }
 
@@ -133,6 +154,7 @@ struct Reader {
     bool tableBlockSeen = false;
     ImtTable table;
     std::array<int, ImtMaxSize> rowLine{};
+    int endLine = 0; // the first line after the rows that is no row
     std::optional<ImtError> error;
 
     void fail(int line, std::string reason)
@@ -142,6 +164,7 @@ struct Reader {
     }
 
     void readLine(int number, std::string_view line);
+    void noteNoRow(int number);
     void readBegin(int number, std::string_view line);
     void readKey(int number, std::string_view key, std::string_view line, std::optional<double>& value);
     void readRow(int number, std::string_view line);
@@ -164,15 +187,25 @@ void Reader::readLine(int number, std::string_view line)
     } else if (sameWord(word, "BEGIN")) {
         readBegin(number, line);
     } else if (where == Where::InOther) {
-        return;
+        // another block's line
     } else if (sameWord(word, "RF_POWER")) {
         readKey(number, "RF_POWER", line, table.rfPower);
     } else if (sameWord(word, "LO_POWER")) {
         readKey(number, "LO_POWER", line, table.loPower);
     } else if (!blockMode || where == Where::InTable) {
         readRow(number, line);
+        return;
     }
     // Anything else outside the blocks of a data file is that file's own.
+    noteNoRow(number);
+}
+
+// A blank, comment or key line ends the rows: rows after it would be a
+// second table (another drive's, say) read on as more RF multiples.
+void Reader::noteNoRow(int number)
+{
+    if (table.rows > 0 && endLine == 0)
+        endLine = number;
 }
 
 void Reader::readBegin(int number, std::string_view line)
@@ -216,11 +249,21 @@ void Reader::readKey(int number, std::string_view key, std::string_view line, st
 
 void Reader::readRow(int number, std::string_view line)
 {
+    if (endLine != 0) {
+        fail(number, "a row after the table ended on line " + std::to_string(endLine) +
+                         ": its rows follow one another, and a file holds one table");
+        return;
+    }
     if (table.rows == ImtMaxSize) {
         fail(number, "more than 15 rows (RF multiples 0 to 14)");
         return;
     }
     const Words words = splitWords(line);
+    if (!words.decimalComma.empty()) {
+        fail(number, quoted(words.decimalComma) +
+                         " has a decimal comma: entries are written with '.' (commas, blanks and tabs part them)");
+        return;
+    }
     if (words.overflow || words.count > ImtMaxSize) {
         fail(number, "more than 15 entries in a row (LO multiples 0 to 14)");
         return;
@@ -306,13 +349,23 @@ std::variant<ImtTable, ImtError> parseImt(std::string_view text)
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
+    // "Unicode text" from a spreadsheet is UTF-16: a zero byte in every
+    // other place, which no reason below would name.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        const std::string_view before = text.substr(0, zero);
+        return ImtError{static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
+                        "a zero byte: this is no plain text file (UTF-16 text has them; save the table as UTF-8 "
+                        "or plain text)"};
+    }
     Reader reader;
     forEachLine(text, [&](int, std::string_view line) {
         reader.blockMode = reader.blockMode || beginsTableBlock(line);
         return !reader.blockMode;
     });
     forEachLine(text, [&](int number, std::string_view line) {
-        if (!line.empty())
+        if (line.empty())
+            reader.noteNoRow(number);
+        else
             reader.readLine(number, line);
         return !reader.error;
     });

@@ -43,13 +43,22 @@ TEST_F(CliTableTest, ImtTakesTheLevelsFromTheTable)
     EXPECT_NE(r.out, csvOf(AnalysisSetup{}));
 }
 
+// Without a reference the table is taken as measured at the drive in use,
+// so --rf-power moves no level: that is said, as the window asks for it.
 TEST_F(CliTableTest, ReferencePowersFromTheOptionsElseTheSetup)
 {
     const std::string file = write("n.imt", NoPowers);
-    EXPECT_EQ(run({"--imt", file, "--format", "csv"}).out, csvOf(withTable(NoPowers, {-5, 8}, file)))
-        << "the setup's own powers, as the window takes them";
-    EXPECT_EQ(run({"--imt", file, "--imt-rf-power", "-12", "--imt-lo-power", "9", "--format", "csv"}).out,
-              csvOf(withTable(NoPowers, {-12, 9}, file)));
+    const CliRun assumed = run({"--imt", file, "--rf-power", "-15", "--format", "csv"});
+    AnalysisSetup atTheDrive = withTable(NoPowers, {-15, 8}, file);
+    atTheDrive.rfPower = "-15";
+    EXPECT_TRUE(assumed.out == csvOf(atTheDrive)) << "the setup's own powers";
+    EXPECT_EQ(assumed.err, "orvex-cli: note: --imt " + file + " names no RF_POWER: its levels are taken as measured "
+                           "at the RF power in use, -15 dBm (--imt-rf-power gives the power it was measured at)\n"
+                           "orvex-cli: note: --imt " + file + " names no LO_POWER: its levels are taken as measured "
+                           "at the LO power in use, 8 dBm (--imt-lo-power gives the power it was measured at)\n");
+    const CliRun given = run({"--imt", file, "--imt-rf-power", "-12", "--imt-lo-power", "9", "--format", "csv"});
+    EXPECT_EQ(given.out, csvOf(withTable(NoPowers, {-12, 9}, file)));
+    EXPECT_EQ(given.err, "");
 }
 
 TEST_F(CliTableTest, ASetupFileCarriesTheTable)

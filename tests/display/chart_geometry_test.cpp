@@ -350,7 +350,8 @@ TEST(ChartHoverTest, BothSidesOfAFoldAndNoLevel)
     ASSERT_NE(at, content.lines.end());
     EXPECT_EQ(hoverText(content, static_cast<std::size_t>(at - content.lines.begin()), 1),
               "1x2 difference\nAt RF 1 GHz: 8 GHz\nRange start 2 GHz: crossed at RF 4 GHz and 6 GHz\n"
-              "Range stop 14 GHz: not crossed in the band\nNo level (beyond the level model)");
+              "Range stop 14 GHz: not crossed in the band\n"
+              "No level (beyond the level model, or not measured in the spur table)");
 }
 
 TEST(BandCsvTest, FreeBandsAndZones)

@@ -98,6 +98,7 @@ TEST(ProductReadout, Texts)
               "0 x 1 sum: 12.50 GHz, -16.2 dB");
     EXPECT_EQ(levelTenths(-0.04), "0.0");
     EXPECT_EQ(levelTenths(2.25), "2.3") << "half away from zero";
+    EXPECT_EQ(levelTenths(-1e300), "-1E+300") << "beyond a single, not -inf";
     EXPECT_EQ(rfPointHeading(12.5f, FreqUnit::GHz), "At RF 12.5 GHz:");
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace orvex {
@@ -74,6 +76,17 @@ TEST(TableLevelsTest, LargestTableFillsEveryProductButZeroByZero)
     EXPECT_EQ(levels.at(3, 14), -70 + 13.0) << "M = 14 rises 13 dB for 1 dB of drive";
     EXPECT_EQ(levels.at(14, 14), 13.0);
     EXPECT_FALSE(levels.at(0, 0));
+}
+
+// An M = 0 entry of 0 at the reference drive is -0 + (0 - 1) x 0: the exports
+// would write "-0".
+TEST(TableLevelsTest, AZeroEntryAtTheReferenceIsNoNegativeZero)
+{
+    ImtTable table;
+    table.rows = table.columns = 3;
+    const std::optional<double> level = tableLevels(table, -10, -10).at(2, 0);
+    ASSERT_TRUE(level.has_value());
+    EXPECT_FALSE(std::signbit(*level));
 }
 
 TEST(TableLevelsTest, SmallTableBeyondTheSolvedLimitsGivesNoLevels)

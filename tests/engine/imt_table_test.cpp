@@ -131,7 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Files, ImtBadFileTest, testing::Values(
     BadCase{"BeginWithoutName", "BEGIN\n99 20\n30 0\nEND\n", {1, "BEGIN without a block name"}},
     BadCase{"SecondImtDataBlock", "BEGIN IMTDATA\n99 20\n30 0\nEND\nBEGIN IMTDATA\n99 1\n2 0\nEND\n",
             {5, "a second BEGIN IMTDATA block"}},
-    BadCase{"BadRowInsideTheImtDataBlock", "BEGIN IMTDATA\n99 20\n30 x\nEND\n", {3, "'x' is not a number"}}),
+    BadCase{"BadRowInsideTheImtDataBlock", "BEGIN IMTDATA\n99 20\n30 x\nEND\n", {3, "'x' is not a number"}},
+    // A spreadsheet's tab-separated export with decimal commas: every comma
+    // would part an entry, and a 3 x 3 table read as 3 x 6 passes every check.
+    BadCase{"DecimalCommas", "99,0\t24,0\t33,0\r\n31,0\t0,0\t36,0\r\n68,0\t63,0\t58,0\r\n",
+            {1, "'99,0' has a decimal comma: entries are written with '.' (commas, blanks and tabs part them)"}},
+    BadCase{"DecimalCommaInOneRow", "99 20 30\n31 0 36,5\n", {2, "'36,5' has a decimal comma: entries are written "
+                                                                "with '.' (commas, blanks and tabs part them)"}},
+    // Two tables (two LO drives, say) would read as one with twice the RF
+    // multiples, the second's 1 x 1 row as M = 3.
+    BadCase{"TwoTablesParted", "99 20\n30 0\n\n% LO +10 dBm\n99 18\n28 0\n",
+            {5, "a row after the table ended on line 3: its rows follow one another, and a file holds one table"}},
+    BadCase{"RowsAfterACommentLine", "99 20\n% next\n30 0\n",
+            {3, "a row after the table ended on line 2: its rows follow one another, and a file holds one table"}},
+    BadCase{"Utf16Text", std::string("R\0F\0_\0P\0", 8) + "\n", {1, "a zero byte: this is no plain text file (UTF-16 "
+                                                                    "text has them; save the table as UTF-8 or plain text)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ImtTableTest, NinetyNineIsAnEntryButNoSuppression)

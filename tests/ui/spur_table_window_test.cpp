@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,20 @@ TEST_F(SpurTableTest, ToolsMenuOpensOneModelessWindowOfTheMainWindow)
 
     window->close();
     EXPECT_FALSE(table.isVisible()) << "closing the main window closes it";
+}
+
+// A file's name is text, never markup: "<b>" in it is shown, and no <img>
+// in a path can make the tooltip load a picture.
+TEST_F(SpurTableTest, TheTableSourceShowsItsNameAsTyped)
+{
+    SpurTableWindow& table = open();
+    const QString file = QStringLiteral("/tmp/<img src='x.png'>/<b>bold.imt");
+    table.showTableSource(file);
+    EXPECT_EQ(table.lblTableSource->textFormat(), Qt::PlainText);
+    EXPECT_EQ(table.lblTableSource->text(), "Measured table: <b>bold.imt");
+    QTextDocument tip;
+    tip.setHtml(table.lblTableSource->toolTip());
+    EXPECT_EQ(tip.toPlainText(), file);
 }
 
 TEST_F(SpurTableTest, BuiltInShowsTheModelAtTheCurrentPowers)

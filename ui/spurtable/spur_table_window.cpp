@@ -78,6 +78,7 @@ SpurTableWindow::SpurTableWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     lblTableSource = new QLabel(this);
     lblTableSource->setObjectName("lblTableSource");
+    lblTableSource->setTextFormat(Qt::PlainText); // a file may be named "<b>x.imt"
     layout->addWidget(lblTableSource);
     layout->addWidget(buildGrids(), 1);
     layout->addWidget(buildReference());
@@ -151,7 +152,9 @@ void SpurTableWindow::showBuiltInSource()
 void SpurTableWindow::showTableSource(const QString& file)
 {
     lblTableSource->setText(QStringLiteral("Measured table: %1").arg(QFileInfo(file).fileName()));
-    lblTableSource->setToolTip(file);
+    // A tooltip takes a text that looks like markup as markup: the path is
+    // escaped inside a paragraph that keeps it on one line.
+    lblTableSource->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(file.toHtmlEscaped()));
     cmdUseBuiltIn->setEnabled(true);
 }
 
