@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,22 @@ TEST_F(SingleWindowTest, WindowClosedByTheUserIsReplacedByAFreshOne)
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(first.isNull()); // the closed one is gone, not hidden
     EXPECT_TRUE(isCentredOnScreen(second));
+}
+
+// Qt ends the program with exit() when the display connection breaks, with
+// the application still alive; a window deleted inside exit() then crashed.
+// The helper opens About, the order form and help, and calls exit(1).
+TEST(SingleWindowExit, ExitDestroysNoWindow)
+{
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0"); // the application is alive at exit(), as meant
+    helper.setProcessEnvironment(environment);
+    helper.start(QStringLiteral(ORVEX_EXIT_HELPER), {});
+    ASSERT_TRUE(helper.waitForFinished(60000));
+    EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(helper.exitCode(), 1) << "3: a window was destroyed inside exit()";
 }
 
 TEST_F(SingleWindowTest, CloseDestroysTheWindow)

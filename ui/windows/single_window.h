@@ -56,10 +56,13 @@ private:
     SingleWindow slot_;
 };
 
+// Never destroyed: a static's destructor runs inside exit(), which Qt's X11
+// connection calls itself when the display goes away, and deleting a window
+// there crashes. The main window closes these windows when it closes.
 template <class W>
 SingleWindowOf<W>& singleWindow()
 {
-    static SingleWindowOf<W> one;
+    static SingleWindowOf<W>& one = *new SingleWindowOf<W>;
     return one;
 }
 
