@@ -14,6 +14,11 @@ public:
     virtual void showRfPoint(int point) = 0;
 };
 
+// Said under the chart and the planner while the main window's inputs have
+// changed since the solve they show.
+inline constexpr const char* StaleNote =
+    "The main window's inputs have changed since this solve: solve again to see them.";
+
 // The values "Use this plan" writes: the LO and the display range.
 struct PlanChoice {
     double lo = 0;

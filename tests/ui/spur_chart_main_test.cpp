@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "mixer_window.h"
 
+#include "chart_links.h"
 #include "planner_tab.h"
 #include "spur_chart_access.h"
 #include "spur_chart_window.h"
@@ -187,6 +188,35 @@ TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
                       chart.lstFreeBands->visualRect(chart.lstFreeBands->model()->index(0, 0)).center());
     EXPECT_EQ(form().txtRFDisFreq->text(), "14.5 GHz") << "the step nearest the band's centre";
     EXPECT_DOUBLE_EQ(*chart.content()->pointRf, 14.5);
+}
+
+// An edit of the RF band leaves the chart on the last solve: it says so, and
+// "Use this plan" writes no LO worked out for the old band, until a solve.
+TEST_F(SpurChartMainTest, AnEditSinceTheSolveIsSaidAndBlocksThePlan)
+{
+    solve();
+    form().mnuSpurChart->trigger();
+    SpurChartWindow& chart = *window->spurChart().window();
+    PlannerTab& planner = *chart.planner;
+    planner.cboLoSide->setCurrentIndex(1); // high-side, far above every spur: one zone
+    planner.txtIfFrom->setText("1000");
+    planner.txtIfTo->setText("2000");
+    ASSERT_TRUE(planner.cmdUsePlan->isEnabled());
+    const QString solvedStatus = chart.lblChartStatus->text();
+
+    form().txtRFStart->setText("2");
+    EXPECT_FALSE(planner.cmdUsePlan->isEnabled());
+    EXPECT_EQ(chart.lblChartStatus->text(), solvedStatus + " " + StaleNote);
+    EXPECT_TRUE(planner.lblPlanStatus->text().endsWith(StaleNote));
+    window->spurChart().close();
+    form().mnuSpurChart->trigger();
+    SpurChartWindow& again = *window->spurChart().window();
+    EXPECT_TRUE(again.lblChartStatus->text().endsWith(StaleNote)) << "opened again";
+
+    form().txtRFStart->setText("12.5");
+    solve();
+    EXPECT_EQ(again.lblChartStatus->text(), solvedStatus);
+    EXPECT_FALSE(again.planner->lblPlanStatus->text().endsWith(StaleNote));
 }
 
 TEST_F(SpurChartMainTest, OpenedAfterTheSolveShowsIt)

@@ -193,6 +193,12 @@ void PlannerTab::setTarget(PlanTarget* target)
     showChosen();
 }
 
+void PlannerTab::setStale(bool stale)
+{
+    stale_ = stale;
+    replan();
+}
+
 std::optional<std::size_t> PlannerTab::chosenZone() const
 {
     const int row = lstPlanZones->currentRow();
@@ -267,16 +273,19 @@ void PlannerTab::showZones()
 void PlannerTab::showPlanSummary()
 {
     const std::vector<PlanZone>& zones = plan_->zones;
-    lblPlanStatus->setText(zones.empty() ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
-                                         : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
-                                               .arg(zones.size())
-                                               .arg(plan_->spurs.size()));
+    QString status = zones.empty() ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
+                                   : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
+                                         .arg(zones.size())
+                                         .arg(plan_->spurs.size());
+    if (stale_)
+        status += QLatin1Char(' ') + QLatin1String(StaleNote);
+    lblPlanStatus->setText(status);
 }
 
 void PlannerTab::showChosen()
 {
     plannerView->setPlan(plan_ ? &*plan_ : nullptr, chosenZone());
-    cmdUsePlan->setEnabled(target_ && chosenZone().has_value());
+    cmdUsePlan->setEnabled(target_ && !stale_ && chosenZone().has_value());
 }
 
 void PlannerTab::usePlan()

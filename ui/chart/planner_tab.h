@@ -37,6 +37,9 @@ public:
     void setCriteria(const SpurCriteria& criteria);
     // Where "Use this plan" writes; null disables it.
     void setTarget(PlanTarget* target);
+    // The main window's inputs have changed since the solve planned for: a
+    // plan from the old RF band is not written back.
+    void setStale(bool stale);
 
     const std::optional<IfPlan>& plan() const { return plan_; }
     std::optional<std::size_t> chosenZone() const;
@@ -71,6 +74,7 @@ private:
     ProductLevels levels_;
     SpurCriteria criteria_;
     PlanTarget* target_ = nullptr;
+    bool stale_ = false;
     std::optional<IfPlan> plan_;
     std::optional<Defaults> defaults_; // as last written, to tell them from the user's
 };

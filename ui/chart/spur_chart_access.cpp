@@ -48,6 +48,7 @@ SpurChartWindow& SpurChartAccess::show()
         window_->setTargets(this, this);
         resizeWithinScreen(*window_, {1100, 640});
         window_->setAnalysis(session_.analysis());
+        window_->setStale(stale_);
         window_->setPointOnScreen(session_.pointOnScreen());
         showMarkers();
         emit created(window_);
@@ -69,14 +70,23 @@ void SpurChartAccess::close()
     delete window_.data();
 }
 
+void SpurChartAccess::inputsChanged()
+{
+    stale_ = true;
+    if (window_)
+        window_->setStale(true);
+}
+
 // Nothing of a new solve is on screen yet: the point a step showed before
 // belongs to the old one.
 void SpurChartAccess::solved()
 {
+    stale_ = false;
     if (!window_)
         return;
     window_->setPointOnScreen(session_.pointOnScreen());
     window_->setAnalysis(session_.analysis());
+    window_->setStale(false);
 }
 
 void SpurChartAccess::relevelled()

@@ -39,6 +39,9 @@ public:
     // The window while it exists, else null.
     SpurChartWindow* window() const;
     void close();
+    // An input the solve depends on has changed: the chart still shows the
+    // last solve, and says so until the next one.
+    void inputsChanged();
 
     // RfPointTarget: the point becomes the step pointer and "+" shows it;
     // nothing happens while the stepping buttons are disabled (no solve, or
@@ -68,6 +71,7 @@ private:
     FileChooser* files_;
     QPointer<SpurChartWindow> window_;
     bool markersPlaced_ = false; // by a step or a sweep since start-up
+    bool stale_ = false;         // inputs changed since the last solve
 };
 
 } // namespace orvex

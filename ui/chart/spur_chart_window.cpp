@@ -190,6 +190,13 @@ void SpurChartWindow::setLevels(const ProductLevels& levels)
     rebuildContent();
 }
 
+void SpurChartWindow::setStale(bool stale)
+{
+    stale_ = stale;
+    planner->setStale(stale);
+    showBands();
+}
+
 void SpurChartWindow::setPointOnScreen(int point)
 {
     point_ = point;
@@ -291,8 +298,11 @@ void SpurChartWindow::showBands()
         return;
     }
     const std::vector<FreeBand>& bands = content_->bands;
-    lblChartStatus->setText(bands.empty() ? QStringLiteral("No spur-free RF band at this threshold.")
-                                          : QStringLiteral("%1 spur-free RF band(s).").arg(bands.size()));
+    QString status = bands.empty() ? QStringLiteral("No spur-free RF band at this threshold.")
+                                   : QStringLiteral("%1 spur-free RF band(s).").arg(bands.size());
+    if (stale_)
+        status += QLatin1Char(' ') + QLatin1String(StaleNote);
+    lblChartStatus->setText(status);
     lstFreeBands->setRowCount(static_cast<int>(bands.size()));
     for (int row = 0; row < static_cast<int>(bands.size()); ++row) {
         const FreeBand& b = bands[static_cast<std::size_t>(row)];

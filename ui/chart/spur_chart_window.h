@@ -56,6 +56,9 @@ public:
     // The two markers' frequencies, none where a marker is not set.
     void setMarkers(std::optional<double> marker1, std::optional<double> marker2);
     void setTargets(RfPointTarget* points, PlanTarget* plans);
+    // Whether the main window's inputs have changed since the solve shown:
+    // the status lines say so, and no plan from it is written back.
+    void setStale(bool stale);
 
     SpurCriteria criteria() const;
     const ChartContent* content() const { return content_ ? &*content_ : nullptr; }
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<FileChooser> ownFiles_;
     FileChooser* files_;
     const Analysis* analysis_ = nullptr;
+    bool stale_ = false;
     std::optional<ProductLevels> levels_;
     std::optional<ChartContent> content_;
     int point_ = -1;

@@ -22,6 +22,7 @@ void StalenessRule::markStale()
     form_.cmdSweep->setEnabled(false);
     form_.cmdSingleStep->setEnabled(false);
     form_.cmdSTEPBACK->setEnabled(false);
+    emit madeStale();
 }
 
 void StalenessRule::onLeft(QWidget* control)

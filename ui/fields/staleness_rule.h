@@ -23,6 +23,10 @@ public:
     // Disables "Sweep ", "+" and "-", in that order.
     void markStale();
 
+signals:
+    // The solved matrix no longer stands for the inputs: the views of it say so.
+    void madeStale();
+
 private:
     void onLeft(QWidget* control);
 

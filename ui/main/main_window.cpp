@@ -33,6 +33,7 @@
 #include "spur_grid_model.h"
 #include "spur_grid_view.h"
 #include "spur_table_command.h"
+#include "staleness_rule.h"
 #include "title_bitmap.h"
 #include "twips.h"
 #include "whole_text_fit.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     keys_ = new ButtonKeys(*this, *form_, *focus_);
     new HoverCommand(session_, *analyzer_, *cells_, this);
     new SetupFileCommands(*this, fieldRules_->staleness(), messages_, this);
+    connect(&fieldRules_->staleness(), &StalenessRule::madeStale, spurChart_, &SpurChartAccess::inputsChanged);
     new ExportCommand(*this, messages_, this);
 
     startUp();
