@@ -330,14 +330,36 @@ std::string doubleToPlainText(double value)
 
 std::string generalTextRounded(double value, int digits, RoundTo side)
 {
+    if (!std::isfinite(value)) {
+        return generalText(value, digits);
+    }
+    // Where no such text on that side reads back (past the largest double),
+    // the value's seventeen digits, which read back to the value itself.
+    const std::string exact = generalText(value, 17);
     const std::string nearest = generalText(value, digits);
     const std::optional<double> shown = readStrict(nearest);
-    if (!shown || !std::isfinite(value) || (side == RoundTo::Above ? *shown >= value : *shown <= value)) {
+    if (!shown) {
+        return exact;
+    }
+    if (side == RoundTo::Above ? *shown >= value : *shown <= value) {
         return nearest;
     }
     // Above a positive value is further from zero, above a negative nearer.
     const std::optional<double> neighbour = neighbourDecimal(value, digits, (side == RoundTo::Above) == (value > 0));
-    return neighbour ? generalText(*neighbour, digits) : nearest;
+    return neighbour ? generalText(*neighbour, digits) : exact;
+}
+
+std::string edgeText(double value, RoundTo side)
+{
+    const float single = toSingle(value);
+    if (std::isinf(single)) {
+        return generalTextRounded(value, 15, side);
+    }
+    const std::string text = singleToText(single);
+    if (static_cast<double>(single) == value && readStrictSingle(text) == single) {
+        return text;
+    }
+    return generalTextRounded(value, 7, side);
 }
 
 std::string formatFixed2Text(std::string_view numberText)

@@ -45,6 +45,12 @@ std::string singleToText(float value);
 enum class RoundTo { Above, Below };
 std::string generalTextRounded(double value, int digits, RoundTo side);
 
+// A band's or zone's edge as the windows show it: a single whose seven digits
+// read back to it (an RF band's end as typed: 12.3, not 12.30001) in those
+// digits; any other value rounded into the band in seven digits, or fifteen
+// past the single's range.
+std::string edgeText(double value, RoundTo side);
+
 // A double as plain decimal text with up to 15 significant digits, for values
 // written back into fields: 36.5, 37, -1. A finite value always reads back:
 // the few largest doubles, whose 15 digits would round past the double range,

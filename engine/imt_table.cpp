@@ -200,8 +200,8 @@ void Reader::readLine(int number, std::string_view line)
     noteNoRow(number);
 }
 
-// A blank, comment or key line ends the rows: rows after it would be a
-// second table (another drive's, say) read on as more RF multiples.
+// A blank or key line ends the rows: rows after it would be a second table
+// (another drive's, say) read on as more RF multiples.
 void Reader::noteNoRow(int number)
 {
     if (table.rows > 0 && endLine == 0)
@@ -313,6 +313,8 @@ void Reader::finish()
                              ", not 0 (the table is relative to the 1 x 1 output)");
 }
 
+// Visits each line's meaningful part and whether the line is a comment line
+// (which holds nothing else), as against a blank one.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit visit)
 {
@@ -320,7 +322,9 @@ void forEachLine(std::string_view text, Visit visit)
     std::size_t begin = 0;
     while (begin <= text.size()) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
-        if (!visit(++number, content(text.substr(begin, end - begin))))
+        const std::string_view line = text.substr(begin, end - begin);
+        const bool comment = line.find_first_of(CommentStarts) != std::string_view::npos;
+        if (!visit(++number, content(line), comment))
             return;
         begin = end + 1;
     }
@@ -358,15 +362,17 @@ std::variant<ImtTable, ImtError> parseImt(std::string_view text)
                         "or plain text)"};
     }
     Reader reader;
-    forEachLine(text, [&](int, std::string_view line) {
+    forEachLine(text, [&](int, std::string_view line, bool) {
         reader.blockMode = reader.blockMode || beginsTableBlock(line);
         return !reader.blockMode;
     });
-    forEachLine(text, [&](int number, std::string_view line) {
-        if (line.empty())
-            reader.noteNoRow(number);
-        else
+    // A comment between rows ("% M = 1") annotates the table; a blank line
+    // parts it from what follows.
+    forEachLine(text, [&](int number, std::string_view line, bool comment) {
+        if (!line.empty())
             reader.readLine(number, line);
+        else if (!comment)
+            reader.noteNoRow(number);
         return !reader.error;
     });
     if (!reader.error)

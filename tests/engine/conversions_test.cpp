@@ -342,6 +342,10 @@ TEST(GeneralTextRounded, NearestDigitsOnTheAskedSide)
         {2.0 / 3 * 1e-5, 7, RoundTo::Below, "6.666666E-06"},
         {1e300 / 3, 15, RoundTo::Above, "3.33333333333334E+299"},
         {0, 7, RoundTo::Above, "0"},
+        // No text of these digits above the largest double reads back: its
+        // seventeen digits, the value itself.
+        {std::numeric_limits<double>::max(), 7, RoundTo::Above, "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::max(), 15, RoundTo::Above, "1.7976931348623157E+308"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -349,6 +353,30 @@ TEST(GeneralTextRounded, NearestDigitsOnTheAskedSide)
         EXPECT_EQ(text, c.expected);
         const double shown = *readStrict(text);
         EXPECT_TRUE(c.side == RoundTo::Above ? shown >= c.value : shown <= c.value);
+    }
+}
+
+// An RF band's end as typed is a single whose digits read back to it: shown
+// as typed, not stepped into the band (12.3f is 12.3000001907).
+TEST(EdgeText, TypedSinglesAsTypedOthersIntoTheBand)
+{
+    struct Case {
+        double value;
+        RoundTo side;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {double(12.3f), RoundTo::Above, "12.3"},
+        {double(14.7f), RoundTo::Below, "14.7"},
+        {40.0 / 3, RoundTo::Above, "13.33334"},
+        // A single whose seven digits read back to another single.
+        {double(40.0f / 3), RoundTo::Above, "13.33334"},
+        {double(40.0f / 3), RoundTo::Below, "13.33333"},
+        {1e300 / 3, RoundTo::Above, "3.33333333333334E+299"}, // past a single's range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(edgeText(c.value, c.side), c.expected);
     }
 }
 

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImtGoodFileTest, testing::Values(
     GoodCase{"CommentsBlankLinesAndTrailingComments",
              "% a\n# b\n  ! c\n\n99 20 ! LO row\n30 0 # the wanted row\n", 2, 2, 1, 0, 30, {}, {}},
     GoodCase{"KeyLinesInAnyCaseWithUnit", "rf_power -10\nLO_POWER 7 dBm\n99 20\n30 0\n", 2, 2, 0, 0, 99, -10, 7},
+    GoodCase{"CommentLinesBetweenRows", "% M = 0\n99 20 30\n% M = 1\n30 0 40 # wanted\n", 2, 3, 1, 2, 40, {}, {}},
     GoodCase{"KeyLineAfterTheRows", "99 20\n30 0\nRF_POWER, -12.5\n", 2, 2, 0, 0, 99, -12.5, {}},
     GoodCase{"Rectangular", "99 20 30 40 50\n30 0 1 2 3\n70 60 50 40 30\n", 3, 5, 2, 4, 30, {}, {}},
     GoodCase{"LargestSquare", squareTable(15), 15, 15, 14, 14, 154, {}, {}},
@@ -142,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Files, ImtBadFileTest, testing::Values(
     // multiples, the second's 1 x 1 row as M = 3.
     BadCase{"TwoTablesParted", "99 20\n30 0\n\n% LO +10 dBm\n99 18\n28 0\n",
             {5, "a row after the table ended on line 3: its rows follow one another, and a file holds one table"}},
-    BadCase{"RowsAfterACommentLine", "99 20\n% next\n30 0\n",
+    BadCase{"RowsAfterAPowerLine", "99 20\nRF_POWER -10\n30 0\n",
             {3, "a row after the table ended on line 2: its rows follow one another, and a file holds one table"}},
-    BadCase{"Utf16Text", std::string("R\0F\0_\0P\0", 8) + "\n", {1, "a zero byte: this is no plain text file (UTF-16 "
-                                                                    "text has them; save the table as UTF-8 or plain text)"}}),
+    BadCase{"Utf16Text", std::string("R\0F\0_\0P\0", 8) + "\n",
+            {1, "a zero byte: this is no plain text file (UTF-16 text has them; save the table as UTF-8 or plain text)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ImtTableTest, NinetyNineIsAnEntryButNoSuppression)

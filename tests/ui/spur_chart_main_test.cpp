@@ -191,7 +191,8 @@ TEST_F(SpurChartMainTest, FollowsTheSolveTheStepsAndTheLevels)
 }
 
 // An edit of the RF band leaves the chart on the last solve: it says so, and
-// "Use this plan" writes no LO worked out for the old band, until a solve.
+// "Use this plan" writes no LO worked out for the old band, until a solve,
+// whether the chart was open then or not.
 TEST_F(SpurChartMainTest, AnEditSinceTheSolveIsSaidAndBlocksThePlan)
 {
     solve();
@@ -207,16 +208,15 @@ TEST_F(SpurChartMainTest, AnEditSinceTheSolveIsSaidAndBlocksThePlan)
     form().txtRFStart->setText("2");
     EXPECT_FALSE(planner.cmdUsePlan->isEnabled());
     EXPECT_EQ(chart.lblChartStatus->text(), solvedStatus + " " + StaleNote);
-    EXPECT_TRUE(planner.lblPlanStatus->text().endsWith(StaleNote));
     window->spurChart().close();
     form().mnuSpurChart->trigger();
-    SpurChartWindow& again = *window->spurChart().window();
-    EXPECT_TRUE(again.lblChartStatus->text().endsWith(StaleNote)) << "opened again";
+    EXPECT_TRUE(window->spurChart().window()->lblChartStatus->text().endsWith(StaleNote)) << "opened again";
 
+    window->spurChart().close();
     form().txtRFStart->setText("12.5");
     solve();
-    EXPECT_EQ(again.lblChartStatus->text(), solvedStatus);
-    EXPECT_FALSE(again.planner->lblPlanStatus->text().endsWith(StaleNote));
+    form().mnuSpurChart->trigger();
+    EXPECT_EQ(window->spurChart().window()->lblChartStatus->text(), solvedStatus) << "solved while closed";
 }
 
 TEST_F(SpurChartMainTest, OpenedAfterTheSolveShowsIt)

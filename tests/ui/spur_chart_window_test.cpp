@@ -325,7 +325,8 @@ TEST_F(SpurChartWindowTest, UseThisPlanWritesTheChosenZone)
 }
 
 // A solve at higher harmonics is planned at them, unless the user has set
-// the planner's own; the RF band's defaults follow the solve the same way.
+// the planner's own, even to the value a solve gave; the RF band's defaults
+// follow the solve the same way.
 TEST_F(SpurChartWindowTest, PlannerInputsFollowEachSolveUntilSet)
 {
     PlannerTab& p = *window->planner;
@@ -337,6 +338,7 @@ TEST_F(SpurChartWindowTest, PlannerInputsFollowEachSolveUntilSet)
     EXPECT_EQ(p.spnPlanM->value(), 12);
 
     p.spnPlanM->setValue(3);
+    p.spnPlanM->setValue(12); // set back by hand: still the user's
     p.txtIfBandwidth->setText("1");
     AnalysisSetup moved;
     moved.rfStart = "20";
@@ -346,9 +348,51 @@ TEST_F(SpurChartWindowTest, PlannerInputsFollowEachSolveUntilSet)
     const Analysis other = std::get<Analysis>(analyse(moved));
     window->setAnalysis(&other);
     EXPECT_EQ(p.spnPlanN->value(), 8);
-    EXPECT_EQ(p.spnPlanM->value(), 3) << "the user's value stays";
+    EXPECT_EQ(p.spnPlanM->value(), 12) << "the user's value stays";
     EXPECT_EQ(p.txtIfBandwidth->text(), "1");
     EXPECT_EQ(p.txtIfTo->text(), "63") << "three times the new band's centre";
+}
+
+// The main window's inputs changed since the solve: "Use this plan" is off,
+// the zone chosen stays chosen, and the window's status line says why.
+TEST_F(SpurChartWindowTest, StaleKeepsTheZoneAndStopsThePlan)
+{
+    window->tabViews->setCurrentWidget(window->planner);
+    PlannerTab& p = *window->planner;
+    p.cboLoSide->setCurrentIndex(1); // high-side: two zones, 2 to 10.5 and 18.5 to 30
+    p.txtIfBandwidth->setText("4");
+    p.txtIfFrom->setText("0.5");
+    p.txtIfTo->setText("30");
+    window->spnThreshold->setValue(-40);
+    window->chkKnownLevelsOnly->setChecked(true);
+    ASSERT_EQ(p.lstPlanZones->rowCount(), 2);
+    p.lstPlanZones->setCurrentCell(1, 0);
+    const QString summary = p.lblPlanStatus->text();
+
+    window->setStale(true);
+    EXPECT_FALSE(p.cmdUsePlan->isEnabled());
+    EXPECT_EQ(p.lstPlanZones->currentRow(), 1);
+    EXPECT_EQ(p.lblPlanStatus->text(), summary);
+    EXPECT_TRUE(window->lblChartStatus->text().endsWith(StaleNote));
+    window->setStale(false);
+    EXPECT_TRUE(p.cmdUsePlan->isEnabled());
+    EXPECT_FALSE(window->lblChartStatus->text().endsWith(StaleNote));
+}
+
+// A band at the typed RF band's ends shows them as typed: 12.3 is held as
+// the single 12.3000001907, which rounded into the band would read 12.30001.
+TEST_F(SpurChartWindowTest, TypedBandEndsShowAsTyped)
+{
+    AnalysisSetup setup;
+    setup.rfStart = "12.3";
+    setup.rfStop = "14.7";
+    setup.dispStart = "1000";
+    setup.dispStop = "2000";
+    const Analysis typed = std::get<Analysis>(analyse(setup));
+    window->setAnalysis(&typed);
+    ASSERT_EQ(bandRows(), 1);
+    EXPECT_EQ(bandCell(0, 0), "12.3");
+    EXPECT_EQ(bandCell(0, 1), "14.7");
 }
 
 // The planner reads doubles: a centre past a single's range is shown as typed,

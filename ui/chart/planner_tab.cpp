@@ -44,12 +44,11 @@ QString number(double value)
                                                                              : singleToText(single));
 }
 
-// A zone's edge rounded into the zone, in the same digits: a centre or LO
-// typed from it lies on the free side of the spur that closes the zone.
+// A zone's edge rounded into the zone: a centre or LO typed from it lies on
+// the free side of the spur that closes the zone.
 QString edge(double value, RoundTo side)
 {
-    const bool beyondSingle = std::isinf(toSingle(value)) && std::isfinite(value);
-    return QString::fromStdString(generalTextRounded(value, beyondSingle ? 15 : 7, side));
+    return QString::fromStdString(edgeText(value, side));
 }
 
 QLineEdit* field(QWidget* parent, const char* name)
@@ -73,8 +72,13 @@ PlannerTab::PlannerTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName("tabPlanner");
     buildControls();
-    for (QLineEdit* edit : {txtIfBandwidth, txtIfFrom, txtIfTo})
+    // fillDefaults writes with the signals blocked: any change heard is the user's.
+    for (QLineEdit* edit : {txtIfBandwidth, txtIfFrom, txtIfTo}) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { userSet_.insert(edit); });
         connect(edit, &QLineEdit::textChanged, this, &PlannerTab::replan);
+    }
+    for (QSpinBox* spin : {spnPlanN, spnPlanM})
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin] { userSet_.insert(spin); });
     connect(cboLoSide, &QComboBox::currentIndexChanged, this, &PlannerTab::replan);
     connect(spnPlanN, &QSpinBox::valueChanged, this, &PlannerTab::replan);
     connect(spnPlanM, &QSpinBox::valueChanged, this, &PlannerTab::replan);
@@ -146,39 +150,28 @@ void PlannerTab::setSource(const std::optional<Interval>& band, const ProductLev
     band_ = band;
     levels_ = levels;
     if (band)
-        fillDefaults(defaultsFor(*band, nMax, mMax));
+        fillDefaults(*band, nMax, mMax);
     replan();
 }
 
 // The IF band carries the whole RF band; the centres searched run from 0 to
 // three times the RF band's centre, which holds up-conversion's IF as well.
-PlannerTab::Defaults PlannerTab::defaultsFor(const Interval& band, int nMax, int mMax)
-{
-    const double centre = (band.from + band.to) / 2;
-    return {number(band.width() > 0 ? band.width() : 1), QStringLiteral("0"), number(3 * centre), std::max(0, nMax),
-            std::max(0, mMax)};
-}
-
-// A field still holding the last default takes the new one: a new solve at
-// higher harmonics must not be planned at the old ones. A field the user set
-// keeps its value.
-void PlannerTab::fillDefaults(const Defaults& next)
+// Each new solve writes them again, so that one at higher harmonics is not
+// planned at the old ones; an input the user has set keeps its value.
+void PlannerTab::fillDefaults(const Interval& band, int nMax, int mMax)
 {
     const QSignalBlocker b1(txtIfBandwidth), b2(txtIfFrom), b3(txtIfTo), b4(spnPlanN), b5(spnPlanM);
-    const auto follows = [this](auto current, auto Defaults::*field) {
-        return !defaults_ || current == (*defaults_).*field;
+    const double centre = (band.from + band.to) / 2;
+    const auto fill = [this](QLineEdit* edit, const QString& text) {
+        if (!userSet_.contains(edit))
+            writeField(*edit, text);
     };
-    if (follows(txtIfBandwidth->text(), &Defaults::bandwidth))
-        writeField(*txtIfBandwidth, next.bandwidth);
-    if (follows(txtIfFrom->text(), &Defaults::from))
-        writeField(*txtIfFrom, next.from);
-    if (follows(txtIfTo->text(), &Defaults::to))
-        writeField(*txtIfTo, next.to);
-    if (follows(spnPlanN->value(), &Defaults::n))
-        spnPlanN->setValue(next.n);
-    if (follows(spnPlanM->value(), &Defaults::m))
-        spnPlanM->setValue(next.m);
-    defaults_ = next;
+    fill(txtIfBandwidth, number(band.width() > 0 ? band.width() : 1));
+    fill(txtIfFrom, QStringLiteral("0"));
+    fill(txtIfTo, number(3 * centre));
+    for (auto [spin, value] : {std::pair{spnPlanN, nMax}, std::pair{spnPlanM, mMax}})
+        if (!userSet_.contains(spin))
+            spin->setValue(std::max(0, value));
 }
 
 void PlannerTab::setCriteria(const SpurCriteria& criteria)
@@ -193,10 +186,12 @@ void PlannerTab::setTarget(PlanTarget* target)
     showChosen();
 }
 
+// Only the button: the zone chosen stays chosen, and the window's status
+// line says why it is off.
 void PlannerTab::setStale(bool stale)
 {
     stale_ = stale;
-    replan();
+    showChosen();
 }
 
 std::optional<std::size_t> PlannerTab::chosenZone() const
@@ -273,13 +268,10 @@ void PlannerTab::showZones()
 void PlannerTab::showPlanSummary()
 {
     const std::vector<PlanZone>& zones = plan_->zones;
-    QString status = zones.empty() ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
-                                   : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
-                                         .arg(zones.size())
-                                         .arg(plan_->spurs.size());
-    if (stale_)
-        status += QLatin1Char(' ') + QLatin1String(StaleNote);
-    lblPlanStatus->setText(status);
+    lblPlanStatus->setText(zones.empty() ? QStringLiteral("No free IF centre: a spur falls into the IF band everywhere.")
+                                         : QStringLiteral("%1 free IF zone(s), %2 spur(s) hit the IF band somewhere.")
+                                               .arg(zones.size())
+                                               .arg(plan_->spurs.size()));
 }
 
 void PlannerTab::showChosen()

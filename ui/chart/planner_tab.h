@@ -4,6 +4,7 @@
 #include "if_planner.h"
 #include "product_levels.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -32,13 +33,13 @@ public:
 
     // The solved RF band (none before a solve or when it has no point), its
     // levels and harmonic limits. Each input follows the solve's defaults
-    // until the user changes it.
+    // until the user sets it.
     void setSource(const std::optional<Interval>& band, const ProductLevels& levels, int nMax, int mMax);
     void setCriteria(const SpurCriteria& criteria);
     // Where "Use this plan" writes; null disables it.
     void setTarget(PlanTarget* target);
     // The main window's inputs have changed since the solve planned for: a
-    // plan from the old RF band is not written back.
+    // plan from the old RF band is not written back ("Use this plan" is off).
     void setStale(bool stale);
 
     const std::optional<IfPlan>& plan() const { return plan_; }
@@ -57,12 +58,7 @@ public:
 
 private:
     void buildControls();
-    struct Defaults {
-        QString bandwidth, from, to;
-        int n = 0, m = 0;
-    };
-    static Defaults defaultsFor(const Interval& band, int nMax, int mMax);
-    void fillDefaults(const Defaults& next);
+    void fillDefaults(const Interval& band, int nMax, int mMax);
     void replan();
     std::optional<PlanRequest> readRequest();
     void showZones();
@@ -76,7 +72,7 @@ private:
     PlanTarget* target_ = nullptr;
     bool stale_ = false;
     std::optional<IfPlan> plan_;
-    std::optional<Defaults> defaults_; // as last written, to tell them from the user's
+    QSet<const QWidget*> userSet_; // inputs the user has set: no solve's default overwrites them
 };
 
 } // namespace orvex

@@ -42,11 +42,11 @@ QString number(double value)
     return QString::fromStdString(singleToText(toSingle(value)));
 }
 
-// A band's edge in seven digits rounded into the band: the number shown lies
-// on the free side of the spur that closes it, as an RF typed from it must.
+// A band's edge rounded into the band: the number shown lies on the free side
+// of the spur that closes it, as an RF typed from it must.
 QString edge(double value, RoundTo side)
 {
-    return QString::fromStdString(generalTextRounded(value, 7, side));
+    return QString::fromStdString(edgeText(value, side));
 }
 
 Message exportFailedMessage(const QString& path, const std::string& reason = {})
@@ -105,6 +105,7 @@ void SpurChartWindow::buildControls()
 
     lblChartStatus = new QLabel(central);
     lblChartStatus->setObjectName("lblChartStatus");
+    lblChartStatus->setWordWrap(true); // a long status must not widen the window
 
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(thresholdRow);
