@@ -335,18 +335,15 @@ std::string generalTextRounded(double value, int digits, RoundTo side)
     }
     // Where no such text on that side reads back (past the largest double),
     // the value's seventeen digits, which read back to the value itself.
-    const std::string exact = generalText(value, 17);
     const std::string nearest = generalText(value, digits);
     const std::optional<double> shown = readStrict(nearest);
-    if (!shown) {
-        return exact;
-    }
-    if (side == RoundTo::Above ? *shown >= value : *shown <= value) {
+    if (shown && (side == RoundTo::Above ? *shown >= value : *shown <= value)) {
         return nearest;
     }
     // Above a positive value is further from zero, above a negative nearer.
-    const std::optional<double> neighbour = neighbourDecimal(value, digits, (side == RoundTo::Above) == (value > 0));
-    return neighbour ? generalText(*neighbour, digits) : exact;
+    const std::optional<double> neighbour =
+        shown ? neighbourDecimal(value, digits, (side == RoundTo::Above) == (value > 0)) : std::nullopt;
+    return generalText(neighbour ? *neighbour : value, neighbour ? digits : 17);
 }
 
 std::string edgeText(double value, RoundTo side)

@@ -175,19 +175,38 @@ TEST_F(SpurChartWindowTest, ThresholdSpinAndSliderMoveTheBandsTogether)
     EXPECT_EQ(window->spnThreshold->value(), -190);
 }
 
-// The band from 40/3 (where 3 x RF leaves the range at 40) to 14: its start
-// to the nearest seven digits, 13.33333, would put 3 x RF at 39.99999, in range.
-TEST_F(SpurChartWindowTest, BandEdgesAreShownRoundedIntoTheBand)
+// A band's edges as the list shows them.
+TEST_F(SpurChartWindowTest, BandEdgesAreShownInsideTheBand)
 {
-    AnalysisSetup setup;
-    setup.dispStart = "36";
-    setup.dispStop = "40";
-    const Analysis narrow = std::get<Analysis>(analyse(setup));
-    window->setAnalysis(&narrow);
-    ASSERT_EQ(bandRows(), 1);
-    EXPECT_EQ(bandCell(0, 0), "13.33334");
-    EXPECT_EQ(bandCell(0, 1), "14");
-    EXPECT_EQ(bandCell(0, 2), "0.6666667");
+    struct Case {
+        const char* name;
+        const char *rfStart, *rfStop, *dispStart, *dispStop;
+        const char *start, *stop, *width;
+    };
+    const Case cases[] = {
+        // From 40/3 (where 3 x RF leaves the range at 40) to 14: the start to
+        // the nearest seven digits, 13.33333, would put 3 x RF at 39.99999,
+        // in range.
+        {"RoundedIntoTheBand", "12.5", "16.5", "36", "40", "13.33334", "14", "0.6666667"},
+        // The typed RF band's ends as typed: 12.3 is held as the single
+        // 12.3000001907, which rounded into the band would read 12.30001.
+        {"TypedEndsAsTyped", "12.3", "14.7", "1000", "2000", "12.3", "14.7", "2.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalysisSetup setup;
+        setup.rfStart = c.rfStart;
+        setup.rfStop = c.rfStop;
+        setup.dispStart = c.dispStart;
+        setup.dispStop = c.dispStop;
+        const Analysis solved = std::get<Analysis>(analyse(setup));
+        window->setAnalysis(&solved);
+        ASSERT_EQ(bandRows(), 1);
+        EXPECT_EQ(bandCell(0, 0), c.start);
+        EXPECT_EQ(bandCell(0, 1), c.stop);
+        EXPECT_EQ(bandCell(0, 2), c.width);
+        window->setAnalysis(nullptr); // before `solved` goes
+    }
 }
 
 TEST_F(SpurChartWindowTest, KnownLevelsOnlyLetsProductsWithoutLevelsGo)
@@ -377,22 +396,6 @@ TEST_F(SpurChartWindowTest, StaleKeepsTheZoneAndStopsThePlan)
     window->setStale(false);
     EXPECT_TRUE(p.cmdUsePlan->isEnabled());
     EXPECT_FALSE(window->lblChartStatus->text().endsWith(StaleNote));
-}
-
-// A band at the typed RF band's ends shows them as typed: 12.3 is held as
-// the single 12.3000001907, which rounded into the band would read 12.30001.
-TEST_F(SpurChartWindowTest, TypedBandEndsShowAsTyped)
-{
-    AnalysisSetup setup;
-    setup.rfStart = "12.3";
-    setup.rfStop = "14.7";
-    setup.dispStart = "1000";
-    setup.dispStop = "2000";
-    const Analysis typed = std::get<Analysis>(analyse(setup));
-    window->setAnalysis(&typed);
-    ASSERT_EQ(bandRows(), 1);
-    EXPECT_EQ(bandCell(0, 0), "12.3");
-    EXPECT_EQ(bandCell(0, 1), "14.7");
 }
 
 // The planner reads doubles: a centre past a single's range is shown as typed,

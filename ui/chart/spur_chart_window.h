@@ -63,10 +63,8 @@ public:
     SpurCriteria criteria() const;
     const ChartContent* content() const { return content_ ? &*content_ : nullptr; }
 
-    // The current tab's picture and CSV, as the File menu writes them.
+    // The current tab's picture, as the File menu writes it.
     void paintPicture(QPainter& painter, const QRectF& target) const;
-    std::string csv() const;
-    std::optional<QString> whyNoCsv() const;
 
     QDoubleSpinBox* spnThreshold;
     QSlider* sldThreshold;
@@ -94,6 +92,9 @@ private:
     void showBands();
     void bandClicked(int row);
     void exportPicture();
+    // The current tab's list as CSV; only when whyNoCsv() says nothing.
+    std::string csv() const;
+    std::optional<QString> whyNoCsv() const;
     void exportCsv();
     void print();
 
