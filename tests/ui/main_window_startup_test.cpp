@@ -60,6 +60,24 @@ TEST(FormFonts, NameAnInstalledFamily)
     }
 }
 
+// The window is built with the form's font as the application's, so that
+// no control lays its text out in a font it never shows; afterwards the
+// application's font is as it was, and the menus, windows of their own, show
+// it rather than the form's.
+TEST(ApplicationFont, TheWindowLeavesItAsItWasAndItsMenusShowIt)
+{
+    const QFont before = QApplication::font();
+    test::ScriptedMessageSink sink;
+    const MainWindow window(sink);
+    ASSERT_NE(QFontInfo(before).family(), QFontInfo(window.font()).family());
+    EXPECT_EQ(QApplication::font(), before) << QApplication::font().toString().toStdString();
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    ASSERT_FALSE(menus.empty());
+    for (const QMenu* menu : menus)
+        EXPECT_EQ(menu->font(), before) << menu->title().toStdString() << ": " << menu->font().toString().toStdString();
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtLOFreq")->font(), window.font());
+}
+
 TEST_F(StartUpTest, CentredOnTheScreen)
 {
     const QRect screen = window->screen()->geometry();

@@ -3,6 +3,7 @@
 #include "analyzer_commands.h"
 #include "about_window.h"
 #include "analyzer_widget.h"
+#include "application_font_scope.h"
 #include "button_keys.h"
 #include "caption_help.h"
 #include "command_gate.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(MessageSink& messages, QWidget* parent)
     setObjectName("frmKelmar");
     setWindowTitle(Title);
     setFont(formFont(FontFamily, FontPoints));
+    const ApplicationFontScope buildingInTheFormFont(font());
     buildClientArea();
 
     focus_ = new FocusWatcher(this);
