@@ -5,10 +5,12 @@
 // drawn at the screen's pixel ratio instead of being scaled up.
 
 #include "about_window.h"
+#include "drawn_alike.h"
 #include "main_window_fixture.h"
 #include "mixer_window.h"
 #include "order_window.h"
 #include "single_window.h"
+#include "prerendered_title_bands.h"
 #include "title_bitmap.h"
 
 #include <QLabel>
@@ -108,6 +110,10 @@ TEST_F(ScaledWindowTest, PicturesAreDrawnAtTheScreensRatio)
     const QSizeF shown = band.deviceIndependentSize();
     EXPECT_NEAR(shown.width(), form().Picture1->contentsRect().width(), 1) << "fills its box";
     EXPECT_NEAR(shown.width() / shown.height(), 10.0, 0.1) << "the design's proportions";
+    // Drawn when the program was built, as it would be drawn now.
+    const QSizeF inBox = titleBandShown(QSizeF(form().Picture1->contentsRect().size()));
+    EXPECT_TRUE(prerenderedTitleBand(inBox, ratio)) << "none drawn at build time for the main window's box";
+    EXPECT_TRUE(test::drawnAlike(band.toImage(), titleBitmap(inBox, ratio)));
 
     OrderWindow& order = singleWindow<OrderWindow>().show();
     const QPixmap form = order.findChild<QLabel*>("Picture1")->pixmap();

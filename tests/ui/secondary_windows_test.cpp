@@ -1,9 +1,11 @@
 #include "about_window.h"
+#include "drawn_alike.h"
 #include "help_viewer.h"
 #include "offscreen_app.h"
 #include "order_form_bitmap.h"
 #include "order_window.h"
 #include "screen_centring.h"
+#include "prerendered_title_bands.h"
 #include "single_window.h"
 #include "title_bitmap.h"
 
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -310,6 +313,21 @@ TEST_F(FormBitmaps, TitleBandIsAGradientOfTheRightSize)
     EXPECT_GT(right.red(), 200);             // pale blue at the right
     EXPECT_GT(right.blue(), 250);
     EXPECT_GT(blackShare(band), 0.05); // the dark end and the texts, not a blank box
+}
+
+// The bands drawn when the program was built are the bands drawn now, in the
+// same fonts at the same size. Any other size is drawn afresh.
+TEST_F(FormBitmaps, TitleBandsDrawnAtBuildTimeAreDrawnAlike)
+{
+    ASSERT_FALSE(prerenderedTitleBands().empty());
+    for (const PrerenderedTitleBand& band : prerenderedTitleBands()) {
+        const QSizeF shown(band.width, band.height);
+        const std::optional<QImage> built = prerenderedTitleBand(shown, band.ratio);
+        ASSERT_TRUE(built) << band.ratio;
+        EXPECT_EQ(built->devicePixelRatio(), band.ratio);
+        EXPECT_TRUE(test::drawnAlike(*built, titleBitmap(shown, band.ratio))) << "at ratio " << band.ratio;
+    }
+    EXPECT_FALSE(prerenderedTitleBand(QSizeF(TitleBitmapSize), 1.0));
 }
 
 } // namespace

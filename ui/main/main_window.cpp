@@ -23,6 +23,7 @@
 #include "mixer_window.h"
 #include "order_window.h"
 #include "pixel_ratio_watch.h"
+#include "prerendered_title_bands.h"
 #include "screen_centring.h"
 #include "secondary_commands.h"
 #include "setup_file_commands.h"
@@ -48,6 +49,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPixmap>
+
+#include <optional>
+#include <utility>
 
 namespace orvex {
 
@@ -141,11 +145,13 @@ void MainWindow::watchFocus()
 
 // The band is a little wider than its box at 15 twips to the pixel: it is
 // drawn to fit the box, keeping its proportions, rather than cut off, at the
-// screen's pixel ratio.
+// screen's pixel ratio; at the common ratios it was drawn when the program
+// was built.
 QImage MainWindow::titleBand(qreal ratio) const
 {
-    const QLabel& picture = *form_->Picture1;
-    const QSizeF shown = QSizeF(TitleBitmapSize).scaled(QSizeF(picture.contentsRect().size()), Qt::KeepAspectRatio);
+    const QSizeF shown = titleBandShown(QSizeF(form_->Picture1->contentsRect().size()));
+    if (std::optional<QImage> drawn = prerenderedTitleBand(shown, ratio))
+        return *std::move(drawn);
     return titleBitmap(shown, ratio);
 }
 

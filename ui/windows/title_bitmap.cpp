@@ -42,4 +42,9 @@ QImage titleBitmap(QSizeF shown, qreal devicePixelRatio)
     return image;
 }
 
+QSizeF titleBandShown(QSizeF contents)
+{
+    return QSizeF(TitleBitmapSize).scaled(contents, Qt::KeepAspectRatio);
+}
+
 } // namespace orvex

@@ -15,4 +15,8 @@ inline constexpr QSize TitleBitmapSize{350, 35};
 // scaling a picture.
 QImage titleBitmap(QSizeF shown = QSizeF(TitleBitmapSize), qreal devicePixelRatio = 1.0);
 
+// The size the band is shown at in a picture box with these contents: the
+// design's proportions, as large as fits.
+QSizeF titleBandShown(QSizeF contents);
+
 } // namespace orvex
