@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "grid_copy.h"
+#include "grid_look.h"
 #include "main_layout.h"
 #include "spur_grid_model.h"
 #include "twips.h"
@@ -32,7 +33,7 @@ SpurGridView::SpurGridView(SpurGridModel* model, QWidget* parent)
     setObjectName("gridSpurs");
     setFont(formFont(main_layout::FontFamily, main_layout::FontPoints));
     // Grid lines light grey; what lies beyond the last cell dark grey.
-    setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
+    applyGridLook(*this);
     // Hidden before the model comes, so that they never measure its cells.
     horizontalHeader()->hide();
     verticalHeader()->hide();
