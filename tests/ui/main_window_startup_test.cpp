@@ -31,8 +31,12 @@ TEST_F(StartUpTest, TitleSizeAndFont)
     const QFont gridFont = window->findChild<QWidget*>("gridSpurs")->font();
     EXPECT_EQ(QFontInfo(gridFont).family(), "Liberation Sans Narrow");
     EXPECT_EQ(gridFont.pointSizeF(), 8.25);
+    // The title field, hidden at start, in its font once chkUSERAREA shows it.
+    form().chkUSERAREA->click();
+    ASSERT_TRUE(form().txtUSERAREA->isVisible());
     EXPECT_TRUE(QFontInfo(form().txtUSERAREA->font()).family().startsWith("URW Gothic"));
     EXPECT_TRUE(form().txtUSERAREA->font().bold());
+    EXPECT_EQ(form().txtUSERAREA->font().pointSizeF(), 12);
 }
 
 // The designed families where installed, else their stand-ins named as the

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -81,6 +83,31 @@ void applyLook(QWidget* widget, Kind kind, unsigned look)
     if (look & Hidden)
         widget->setVisible(false);
 }
+
+// Gives a widget its font when it is first shown: a line edit lays its text
+// out as soon as it has a font, loading the face, even while hidden.
+class FontOnFirstShow : public QObject {
+public:
+    FontOnFirstShow(QWidget& widget, const QFont& font) : QObject(&widget), font_(font)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->removeEventFilter(this);
+            widget->setFont(font_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QFont font_;
+};
 
 void buildControls(FormSurface& client)
 {
@@ -199,10 +226,11 @@ MainForm::MainForm(FormSurface& client, QMenuBar& menuBar)
     mnuAboutOrvex = named<QAction>(menuBar, "mnuAboutOrvex");
     mnuRarEzer = named<QAction>(menuBar, "mnuRarEzer");
 
-    // Bold from the start: the regular face is never loaded.
+    // Bold from the start: the regular face is never loaded. Given when
+    // chkUSERAREA first shows the field: nothing else at start shows it.
     QFont title = formFont(TitleFontFamily, TitleFontPoints);
     title.setBold(true);
-    txtUSERAREA->setFont(title);
+    new FontOnFirstShow(*txtUSERAREA, title);
 }
 
 AnalysisSetup MainForm::setup() const
