@@ -10,8 +10,9 @@ namespace orvex::test {
 // Two drawings of the same picture: the same size, and on average less than
 // a level of 255 apart. Qt's anti-aliased text varies a little with what its
 // glyph caches already hold (a few pixels in a hundred, slightly); another
-// font, a pixel more of size or another letter moves the average by five
-// levels or more.
+// font or a pixel more of size moves the average by five levels or more. A
+// letter changed in one drawing only can pass: this compares drawings of
+// the same texts.
 inline bool drawnAlike(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.isNull())

@@ -82,6 +82,18 @@ TEST(ApplicationFont, TheWindowLeavesItAsItWasAndItsMenusShowIt)
     EXPECT_EQ(window.findChild<QLineEdit*>("txtLOFreq")->font(), window.font());
 }
 
+// The title field takes its font when chkUSERAREA makes it visible, also in
+// a window not yet on the screen, so that a printout shows it in that font.
+TEST(TitleField, TakesItsFontWhenMadeVisibleInAWindowNotShown)
+{
+    test::ScriptedMessageSink sink;
+    MainWindow window(sink);
+    auto* field = window.findChild<QLineEdit*>("txtUSERAREA");
+    window.findChild<QCheckBox*>("chkUSERAREA")->click();
+    ASSERT_TRUE(field->isVisibleTo(&window));
+    EXPECT_TRUE(QFontInfo(field->font()).family().startsWith("URW Gothic")) << QFontInfo(field->font()).family().toStdString();
+}
+
 TEST_F(StartUpTest, CentredOnTheScreen)
 {
     const QRect screen = window->screen()->geometry();

@@ -315,6 +315,15 @@ TEST_F(FormBitmaps, TitleBandIsAGradientOfTheRightSize)
     EXPECT_GT(blackShare(band), 0.05); // the dark end and the texts, not a blank box
 }
 
+// In the main window's box the band ends inside a pixel row; that row is
+// drawn the same each time, not on what the memory held.
+TEST_F(FormBitmaps, TitleBandIsDrawnTheSameEachTime)
+{
+    const QSizeF shown(319, 31.9);
+    const QImage first = titleBitmap(shown, 1.0);
+    EXPECT_TRUE(first == titleBitmap(shown, 1.0));
+}
+
 // The bands drawn when the program was built are the bands drawn now, in the
 // same fonts at the same size. Any other size is drawn afresh.
 TEST_F(FormBitmaps, TitleBandsDrawnAtBuildTimeAreDrawnAlike)

@@ -62,6 +62,12 @@ protected:
 
 void applyGridLook(QAbstractScrollArea& view)
 {
+    // A style made by name can be proxied; one set as an object cannot be
+    // made again, and takes the style sheet.
+    if (QApplication::style()->name().isEmpty()) {
+        view.setStyleSheet("QTableView { gridline-color: #C0C0C0; background-color: #808080; }");
+        return;
+    }
     auto* style = new GridStyle;
     style->setParent(&view);
     view.setStyle(style);

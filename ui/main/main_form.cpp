@@ -84,8 +84,9 @@ void applyLook(QWidget* widget, Kind kind, unsigned look)
         widget->setVisible(false);
 }
 
-// Gives a widget its font when it is first shown: a line edit lays its text
-// out as soon as it has a font, loading the face, even while hidden.
+// Gives a widget its font when it is first made visible (in a window on the
+// screen or not, so that a printout finds it): a line edit lays its text out
+// as soon as it has a font, loading the face, even while hidden.
 class FontOnFirstShow : public QObject {
 public:
     FontOnFirstShow(QWidget& widget, const QFont& font) : QObject(&widget), font_(font)
@@ -96,7 +97,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::ShowToParent) {
             auto* widget = static_cast<QWidget*>(watched);
             widget->removeEventFilter(this);
             widget->setFont(font_);

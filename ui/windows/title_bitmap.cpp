@@ -12,6 +12,10 @@ QImage titleBitmap(QSizeF shown, qreal devicePixelRatio)
 {
     QImage image((shown * devicePixelRatio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
+    // The band rarely ends on a whole pixel: its last row is partly covered,
+    // and is drawn on black (as it was on fresh memory), not on whatever the
+    // memory held.
+    image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(shown.width() / TitleBitmapSize.width(), shown.height() / TitleBitmapSize.height());
@@ -25,7 +29,7 @@ QImage titleBitmap(QSizeF shown, qreal devicePixelRatio)
     painter.setPen(colours::LightYellow);
     painter.drawLine(band.bottomLeft(), band.bottomRight());
 
-    QFont name("Liberation Sans");
+    QFont name(QString::fromLatin1(TitleBandFontFamily));
     name.setPixelSize(20);
     name.setBold(true);
     name.setItalic(true);
@@ -33,7 +37,7 @@ QImage titleBitmap(QSizeF shown, qreal devicePixelRatio)
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(10, 0, 0, -2), Qt::AlignLeft | Qt::AlignVCenter, "ORVEX");
 
-    QFont line("Liberation Sans");
+    QFont line(QString::fromLatin1(TitleBandFontFamily));
     line.setPixelSize(11);
     painter.setFont(line);
     painter.setPen(colours::Navy);

@@ -7,6 +7,7 @@
 namespace orvex {
 
 inline constexpr QSize TitleBitmapSize{350, 35};
+inline constexpr const char* TitleBandFontFamily = "Liberation Sans";
 
 // The band shown in the main window's title picture box under the title text
 // box: the program's name on a navy-to-sky gradient. Drawn at the size it is
